@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varendal::pe {
+
+// Standard resource types of the resource directory.
+inline constexpr std::uint16_t kBitmapType = 2;
+inline constexpr std::uint16_t kStringType = 6;
+
+// A resource type or name: a 16-bit number or a string. Strings compare without regard
+// to (ASCII) case, as the system's resource lookup does.
+class ResourceId {
+ public:
+  ResourceId(std::uint16_t number) : number_(number), is_number_(true) {}  // NOLINT: implicit by design
+  ResourceId(std::string_view name) : name_(name) {}                       // NOLINT
+  ResourceId(const char* name) : name_(name) {}                            // NOLINT
+
+  bool is_number() const { return is_number_; }
+  std::uint16_t number() const { return number_; }
+  const std::string& name() const { return name_; }
+
+  // "jpg", "#2" for a number.
+  std::string ToString() const;
+  bool Matches(const ResourceId& other) const;
+
+ private:
+  std::string name_;
+  std::uint16_t number_ = 0;
+  bool is_number_ = false;
+};
+
+}  // namespace varendal::pe
