@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace varendal::app {
+
+struct Options {
+  std::vector<std::filesystem::path> discs;  // --disc DIR, in the order given
+  bool no_fallback = false;                  // --no-fallback: leave the sample disc out
+  bool help = false;
+  bool version = false;
+};
+
+// Raises OptionsError with a message fit for the user.
+struct OptionsError {
+  std::string message;
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+// The disc folders to search: the --disc folders, then the sample disc unless left out.
+std::vector<std::filesystem::path> DiscFolders(const Options& options, const std::filesystem::path& sample_disc);
+
+}  // namespace varendal::app

@@ -1,0 +1,12 @@
+#include "tools/disc/sample_disc.h"
+
+namespace varendal::disc {
+
+void BuildSampleDisc(const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  // The folders of a disc: packs, films, animations and cursors; number tables; sound
+  // effects; and the screens' artwork.
+  for (const char* sub : {"data1", "data2", "wave", "art"}) std::filesystem::create_directories(folder / sub);
+}
+
+}  // namespace varendal::disc
