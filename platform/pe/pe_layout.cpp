@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 
+#include "platform/pe/hex.h"
 #include "platform/pe/little_endian.h"
 #include "platform/sys/content_error.h"
 
@@ -22,16 +23,6 @@ constexpr std::uint16_t kPe32Magic = 0x10B;
 constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
 constexpr std::uint32_t kMaxSections = 96;  // what the system's loader accepts
-
-std::string Hex(std::uint64_t value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  do {
-    out.insert(out.begin(), kDigits[value % 16]);
-    value /= 16;
-  } while (value != 0);
-  return "0x" + out;
-}
 
 class HeaderReader {
  public:
@@ -79,16 +70,21 @@ std::vector<PeSection> ReadSections(const HeaderReader& reader, std::uint64_t at
 
 }  // namespace
 
-std::optional<std::uint64_t> PeLayout::MapRva(std::uint32_t rva, std::uint64_t size) const {
+const PeSection* PeLayout::SectionOf(std::uint32_t rva) const {
   for (const PeSection& section : sections) {
-    if (rva < section.virtual_address || rva - section.virtual_address >= section.extent) continue;
-    std::uint64_t within = rva - section.virtual_address;
-    if (size > section.extent - within) return std::nullopt;
-    std::uint64_t offset = section.raw_offset + within;
-    if (offset > file_size || size > file_size - offset) return std::nullopt;
-    return offset;
+    if (rva >= section.virtual_address && rva - section.virtual_address < section.extent) return &section;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<std::uint64_t> PeLayout::MapRva(std::uint32_t rva, std::uint64_t size) const {
+  const PeSection* section = SectionOf(rva);
+  if (!section) return std::nullopt;
+  std::uint64_t within = rva - section->virtual_address;
+  if (size > section->extent - within) return std::nullopt;
+  std::uint64_t offset = section->raw_offset + within;
+  if (offset > file_size || size > file_size - offset) return std::nullopt;
+  return offset;
 }
 
 PeLayout ReadPeLayout(const ByteSource& source, const std::string& display_name) {
@@ -137,14 +133,9 @@ PeLayout ReadPeLayout(const ByteSource& source, const std::string& display_name)
                 " bytes) does not lie within a section's data in the file");
   }
   layout.resource_offset = *root;
-  for (const PeSection& section : layout.sections) {
-    if (layout.resource_rva >= section.virtual_address &&
-        layout.resource_rva - section.virtual_address < section.extent) {
-      std::uint64_t section_end = std::min<std::uint64_t>(std::uint64_t{section.raw_offset} + section.extent, layout.file_size);
-      layout.resource_limit = section_end - layout.resource_offset;
-      break;
-    }
-  }
+  const PeSection& section = *layout.SectionOf(layout.resource_rva);
+  std::uint64_t section_end = std::min<std::uint64_t>(std::uint64_t{section.raw_offset} + section.extent, layout.file_size);
+  layout.resource_limit = section_end - layout.resource_offset;
   return layout;
 }
 

@@ -27,6 +27,8 @@ struct PeLayout {
   // The file offset of the `size` bytes at `rva` when they lie within one section's data
   // and within the file.
   std::optional<std::uint64_t> MapRva(std::uint32_t rva, std::uint64_t size) const;
+  // The first section whose data holds `rva`, or null.
+  const PeSection* SectionOf(std::uint32_t rva) const;
 };
 
 // Reads the DOS, PE and optional headers and the section table. Raises

@@ -18,6 +18,7 @@ class ResourceId {
   ResourceId(std::uint16_t number) : number_(number), is_number_(true) {}  // NOLINT: implicit by design
   ResourceId(std::string_view name);                                       // NOLINT
   ResourceId(const char* name) : ResourceId(std::string_view(name)) {}     // NOLINT
+  ResourceId(const std::string& name) : ResourceId(std::string_view(name)) {}  // NOLINT
 
   bool is_number() const { return is_number_; }
   std::uint16_t number() const { return number_; }
