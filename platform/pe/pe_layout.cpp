@@ -127,14 +127,15 @@ PeLayout ReadPeLayout(const ByteSource& source, const std::string& display_name)
   if (layout.resource_rva == 0 || resource_size == 0) reader.Fail("no resource directory");
 
   layout.sections = ReadSections(reader, optional_at + optional_size, section_count);
+  const PeSection* section = layout.SectionOf(layout.resource_rva);
   std::optional<std::uint64_t> root = layout.MapRva(layout.resource_rva, resource_size);
-  if (!root) {
+  if (section == nullptr || !root) {
     reader.Fail("the resource directory (RVA " + Hex(layout.resource_rva) + ", " + std::to_string(resource_size) +
                 " bytes) does not lie within a section's data in the file");
   }
   layout.resource_offset = *root;
-  const PeSection& section = *layout.SectionOf(layout.resource_rva);
-  std::uint64_t section_end = std::min<std::uint64_t>(std::uint64_t{section.raw_offset} + section.extent, layout.file_size);
+  // Tables and names may lie anywhere in the rest of the section.
+  std::uint64_t section_end = std::min<std::uint64_t>(std::uint64_t{section->raw_offset} + section->extent, layout.file_size);
   layout.resource_limit = section_end - layout.resource_offset;
   return layout;
 }
