@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/font_spec.h"
+#include "platform/gfx/rect.h"
+
+namespace varendal::gfx {
+
+struct Pen {
+  enum class Style { kSolid, kDot, kClear };
+  Pixel color = MakePixel(0, 0, 0);
+  int width = 1;
+  Style style = Style::kSolid;
+};
+
+struct Brush {
+  enum class Style { kSolid, kClear, kDiagCross };
+  Pixel color = MakePixel(255, 255, 255);
+  Style style = Style::kSolid;
+};
+
+// Drawing on a bitmap, clipped to `clip` (in the bitmap's coordinates) and offset by
+// `origin`, so that a control draws in its own coordinates into the composed desktop.
+class Canvas {
+ public:
+  explicit Canvas(Bitmap& target);
+  Canvas(Bitmap& target, Point origin, Rect clip);
+
+  Bitmap& target() { return target_; }
+
+  Pen pen;
+  Brush brush;
+  FontSpec font;
+  FontRenderer* fonts = nullptr;  // needed by TextOut and TextWidth only
+
+  // Copies `source_rect` of `source` into `dest`; stretched (nearest pixel) when the sizes
+  // differ; parts outside either bitmap are skipped.
+  void CopyRect(const Rect& dest, const Bitmap& source, const Rect& source_rect);
+  // Draws `source` at x, y: opaque pixels copied, translucent ones blended, and, when
+  // `transparent_color` is given, pixels of that colour left out.
+  void Draw(int x, int y, const Bitmap& source, const Pixel* transparent_color = nullptr);
+  void StretchDraw(const Rect& dest, const Bitmap& source, const Pixel* transparent_color = nullptr);
+  // Fills with the brush (a hatch draws its lines in the brush colour over what is there).
+  void FillRect(const Rect& rect);
+  // Outline with the pen, inside filled with the brush.
+  void Rectangle(const Rect& rect);
+  void MoveTo(int x, int y);
+  // A line from the pen position to x, y (the end point left out), then moves there.
+  void LineTo(int x, int y);
+  void SetPixel(int x, int y, Pixel color);
+
+  void TextOut(int x, int y, std::string_view text);
+  int TextWidth(std::string_view text);
+  int TextHeight();
+
+ private:
+  void Plot(int x, int y, Pixel color);
+  void BlendPlot(int x, int y, Pixel color);
+
+  Bitmap& target_;
+  Point origin_;
+  Rect clip_;
+  Point pen_position_;
+  int dot_phase_ = 0;
+};
+
+// `top` blended over `bottom` by top's alpha.
+Pixel Blend(Pixel bottom, Pixel top);
+
+}  // namespace varendal::gfx
