@@ -6,12 +6,12 @@ set -euo pipefail
 
 build_packages=(
   g++ cmake ninja-build pkg-config
-  libjpeg62-turbo-dev libpng-dev libsdl2-dev libsdl2-image-dev
+  libjpeg62-turbo-dev libpng-dev libsdl2-dev libsdl2-image-dev libfreetype-dev fonts-dejavu-core
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  binutils-mingw-w64-i686
+  binutils-mingw-w64-i686 python3-fonttools xvfb xauth
 )
 
 packages=("${build_packages[@]}")
