@@ -1,0 +1,168 @@
+#include "platform/backend/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend/sdl_input.h"
+
+namespace varendal::backend {
+namespace {
+
+constexpr int kDesktopWidth = 640;
+constexpr int kDesktopHeight = 480;
+
+[[noreturn]] void FailWithSdlError(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool IsFullscreenToggle(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN &&
+         (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+         (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+}  // namespace
+
+SdlBackend::VideoSubsystem::VideoSubsystem() {
+  // A close request then comes as the window's own event only, not once more as SDL_QUIT.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("cannot start SDL video");
+}
+SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void SdlBackend::RendererDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void SdlBackend::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), start_(SDL_GetTicks64()) {
+  bool windowed = options.window || !options.fullscreen || options.scale > 0;
+  int scale = WindowScale();
+  window_.reset(SDL_CreateWindow("varendal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesktopWidth * scale,
+                                 kDesktopHeight * scale, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
+  if (!window_) FailWithSdlError("cannot create the window");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) FailWithSdlError("cannot create a renderer");
+  // Whole factors only, the rest of the window black; mouse events come in desktop pixels.
+  if (SDL_RenderSetLogicalSize(renderer_.get(), kDesktopWidth, kDesktopHeight) != 0 ||
+      SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE) != 0) {
+    FailWithSdlError("cannot scale the desktop");
+  }
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   kDesktopWidth, kDesktopHeight));
+  if (!texture_) FailWithSdlError("cannot create the desktop texture");
+  SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);  // the desktop is opaque
+  Present(gfx::Bitmap(kDesktopWidth, kDesktopHeight));
+  SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() { SDL_StopTextInput(); }
+
+// The largest whole factor whose window fits the usable part of the screen, or the fixed one.
+int SdlBackend::WindowScale() const {
+  if (options_.scale > 0) return options_.scale;
+  int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_.get()), 0) : 0;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+  return std::max(1, std::min(usable.w / kDesktopWidth, usable.h / kDesktopHeight));
+}
+
+void SdlBackend::ToggleFullscreen() {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    int scale = WindowScale();
+    auto display = static_cast<unsigned>(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0));
+    auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_SetWindowSize(window_.get(), kDesktopWidth * scale, kDesktopHeight * scale);
+    SDL_SetWindowPosition(window_.get(), centred, centred);
+  } else {
+    SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  // Not every window system reports the new size; draw again in any case.
+  pending_.push_back(ui::InputEvent{.kind = ui::InputEvent::Kind::kRedraw});
+}
+
+std::uint64_t SdlBackend::Now() { return SDL_GetTicks64() - start_; }
+
+void SdlBackend::Handle(const SDL_Event& event) {
+  if (IsFullscreenToggle(event)) {
+    if (!event.key.repeat) ToggleFullscreen();
+    return;
+  }
+  translated_.clear();
+  TranslateSdlEvent(event, translated_);
+  pending_.insert(pending_.end(), translated_.begin(), translated_.end());
+}
+
+std::optional<ui::InputEvent> SdlBackend::TakePending() {
+  if (pending_.empty()) return std::nullopt;
+  ui::InputEvent event = pending_.front();
+  pending_.pop_front();
+  return event;
+}
+
+std::optional<ui::InputEvent> SdlBackend::WaitEvent(std::optional<std::uint64_t> deadline) {
+  for (;;) {
+    if (auto event = TakePending()) return event;
+    SDL_Event sdl;
+    if (!deadline) {
+      if (!SDL_WaitEvent(&sdl)) FailWithSdlError("cannot wait for events");
+    } else {
+      std::uint64_t now = Now();
+      if (now >= *deadline) return std::nullopt;
+      auto wait = static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX));
+      // Nothing came (or the wait was cut short): the clock decides on the next round.
+      if (!SDL_WaitEventTimeout(&sdl, wait)) continue;
+    }
+    Handle(sdl);
+  }
+}
+
+std::optional<ui::InputEvent> SdlBackend::PollEvent() {
+  for (;;) {
+    if (auto event = TakePending()) return event;
+    SDL_Event sdl;
+    if (!SDL_PollEvent(&sdl)) return std::nullopt;
+    Handle(sdl);
+  }
+}
+
+void SdlBackend::Draw() {
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+}
+
+void SdlBackend::Present(const gfx::Bitmap& desktop) {
+  if (desktop.width() != kDesktopWidth || desktop.height() != kDesktopHeight) {
+    throw std::invalid_argument("SdlBackend::Present: the desktop is not 640x480");
+  }
+  if (SDL_UpdateTexture(texture_.get(), nullptr, desktop.pixels().data(),
+                        kDesktopWidth * static_cast<int>(sizeof(gfx::Pixel))) != 0) {
+    FailWithSdlError("cannot upload the desktop");
+  }
+  Draw();
+  SDL_RenderPresent(renderer_.get());
+}
+
+void SdlBackend::SetCursor(const gfx::CursorImage* cursor) { cursors_.Show(cursor); }
+
+gfx::Bitmap SdlBackend::ReadScreen() {
+  float scale_x = 1;
+  float scale_y = 1;
+  SDL_RenderGetScale(renderer_.get(), &scale_x, &scale_y);
+  gfx::Bitmap screen(static_cast<int>(kDesktopWidth * scale_x), static_cast<int>(kDesktopHeight * scale_y));
+  Draw();
+  // Without a rectangle SDL reads the desktop's part of the window, in the window's pixels.
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, screen.pixels().data(),
+                           screen.width() * static_cast<int>(sizeof(gfx::Pixel))) != 0) {
+    FailWithSdlError("cannot read the window back");
+  }
+  return screen;
+}
+
+}  // namespace varendal::backend
