@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build
-cmake --preset default -DVARENDAL_TESTS=OFF -DVARENDAL_BENCH=OFF >/dev/null
+cmake --preset default >/dev/null
 cmake --build --preset default --target varendal varendal-content
 echo "Sample disc in build/sample-disc:"
 (cd build/sample-disc && find . -mindepth 1 | sort | sed 's|^\./|  |')

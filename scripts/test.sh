@@ -33,6 +33,6 @@ if [ "${VARENDAL_QUICK:-0}" != 1 ]; then
 fi
 
 echo "== build"
-cmake --preset default >/dev/null
+cmake --preset default -DVARENDAL_TESTS=ON -DVARENDAL_BENCH=ON >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs" --timeout 600
