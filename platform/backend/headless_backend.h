@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "platform/ui/backend.h"
+
+namespace varendal::backend {
+
+// No window, no sound device, and a clock that moves only when told: a script (the driver's
+// commands, or a test) is asked for its next step whenever the program waits for input, and
+// queues input events or lets time pass. While time passes, the program's timers fire at
+// their exact times, so a 30-second countdown runs in microseconds and to the millisecond.
+class HeadlessBackend : public ui::Backend {
+ public:
+  // Performs the next step of the script; returns false when the script has ended (the
+  // program then gets a quit event).
+  using Script = std::function<bool(HeadlessBackend&)>;
+
+  explicit HeadlessBackend(Script script = {}) : script_(std::move(script)) {}
+  void SetScript(Script script) { script_ = std::move(script); }
+
+  std::uint64_t Now() override { return now_; }
+  std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
+  std::optional<ui::InputEvent> PollEvent() override;
+  void Present(const gfx::Bitmap& desktop) override;
+  void SetCursor(const gfx::CursorImage* cursor) override { cursor_ = cursor; }
+
+  // Script steps.
+  void Queue(const ui::InputEvent& event) { queue_.push_back(event); }
+  // Lets `ms` milliseconds pass before the next step.
+  void Wait(std::uint64_t ms) { wait_until_ = (wait_until_ ? *wait_until_ : now_) + ms; }
+
+  // Moves the clock on at once, as a handler that takes long would.
+  void Advance(std::uint64_t ms) { now_ += ms; }
+
+  const gfx::CursorImage* cursor() const { return cursor_; }
+  int presents() const { return presents_; }
+
+ private:
+  Script script_;
+  std::uint64_t now_ = 0;
+  std::optional<std::uint64_t> wait_until_;
+  std::deque<ui::InputEvent> queue_;
+  bool ended_ = false;
+  const gfx::CursorImage* cursor_ = nullptr;
+  int presents_ = 0;
+};
+
+}  // namespace varendal::backend

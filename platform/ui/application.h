@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/cursor_image.h"
+#include "platform/gfx/font_spec.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/event_log.h"
+#include "platform/ui/form.h"
+
+namespace varendal::ui {
+
+class Timer;
+
+// The toolkit's application: the forms in z-order, the one event loop and its nested modal
+// loops, the timers on the backend's clock, the pointer (capture, hover, hints, cursors),
+// the keyboard focus, the top-level error handler and the event log.
+class Application {
+ public:
+  static constexpr int kDesktopWidth = 640;
+  static constexpr int kDesktopHeight = 480;
+  // Tool tips show after the pointer rests this long on a control with a hint, and go
+  // after the second delay.
+  static constexpr std::uint64_t kHintPause = 500;
+  static constexpr std::uint64_t kHintHidePause = 2500;
+
+  Application(Backend& backend, gfx::FontRenderer& fonts);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Backend& backend() { return backend_; }
+  gfx::FontRenderer& fonts() { return fonts_; }
+  EventLog& log() { return log_; }
+  std::uint64_t Now() { return backend_.Now(); }
+  void Log(std::string text);
+
+  // Makes a form of type T (its constructor builds its controls and runs its creation
+  // step). An error in the constructor propagates to the caller.
+  template <class T, class... Args>
+  T& CreateForm(Args&&... args) {
+    auto form = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& made = *form;
+    AddForm(std::move(form));
+    return made;
+  }
+  // Forms back to front.
+  std::vector<Form*> Forms() const;
+  // The visible form that takes input and lies on top (the active one), or nullptr.
+  Form* ActiveForm() const;
+  // The visible form on top of all, whether or not it takes input.
+  Form* TopForm() const;
+
+  // Runs the event loop until Terminate.
+  void Run();
+  // Runs events already waiting and timers already due, then returns.
+  void ProcessMessages();
+  void Terminate();
+  bool terminated() const { return terminated_; }
+
+  // The screen-wide cursor table: slot n holds a cursor once set; unset slots, 0 and
+  // negative numbers show the default arrow.
+  void SetCursorSlot(int slot, gfx::CursorImage cursor);
+  void ClearCursorSlot(int slot);
+  const gfx::CursorImage* CursorSlot(int slot) const;
+
+  // Shows `message` in the toolkit's error box (modal) and logs "error <message>".
+  void ShowError(const std::string& message);
+  // The system message box: a title, a text and an OK button; waits until it closes.
+  void ShowSystemMessage(const std::string& caption, const std::string& text);
+  // The system beep.
+  void Beep();
+
+  // Composes the desktop and shows it now, if anything changed.
+  void Repaint();
+  void Invalidate() { dirty_ = true; }
+  // The composed desktop of the last repaint.
+  const gfx::Bitmap& desktop() const { return desktop_; }
+  // Composes the desktop now, whether or not anything changed.
+  const gfx::Bitmap& Compose();
+
+  // The control under a desktop point in the forms that take input, or nullptr.
+  Control* ControlAt(int x, int y) const;
+  // The pointer's desktop position.
+  gfx::Point pointer() const { return pointer_; }
+  // The tool tip shown now, if any.
+  const std::string& shown_hint() const { return shown_hint_; }
+
+  // Used by controls and forms.
+  void RegisterTimer(Timer* timer);
+  void UnregisterTimer(Timer* timer);
+  void ForgetControl(Control* control);
+  void FormShown(Form& form);
+  void FormHidden(Form& form);
+  void RunModal(Form& form);
+  bool TakesInput(const Form& form) const;
+
+ private:
+  struct HandlerScope;
+
+  void AddForm(std::unique_ptr<Form> form);
+  // One turn of the loop: waits for an event or the next due timer and handles it.
+  void Step(bool wait);
+  void Dispatch(const InputEvent& event);
+  void DispatchMouse(const InputEvent& event);
+  void DispatchKey(const InputEvent& event);
+  void FireDueTimers();
+  std::optional<std::uint64_t> NextDeadline() const;
+  void UpdateHint();
+  void UpdateCursor();
+  void UpdateActivation();
+  void ReapReleasedForms();
+  void RaiseForm(Form& form);
+  // Runs a handler; an exception ends it and is shown in the error box.
+  template <class F>
+  void Guarded(Form* form, F&& handler);
+  void ReportException(std::exception_ptr error);
+  void PaintControl(const Control& control, gfx::Point origin, const gfx::Rect& clip);
+  void PaintHint();
+
+  Backend& backend_;
+  gfx::FontRenderer& fonts_;
+  EventLog log_;
+  std::vector<std::unique_ptr<Form>> forms_;  // back to front
+  std::vector<Timer*> timers_;
+  std::map<int, gfx::CursorImage> cursors_;
+  // Forms that take no input while a modal loop runs, one set per nested loop.
+  std::vector<std::vector<Form*>> modal_disabled_;
+  gfx::Bitmap desktop_;
+  bool dirty_ = true;
+  bool terminated_ = false;
+  bool reporting_error_ = false;
+
+  gfx::Point pointer_;
+  Control* captured_ = nullptr;
+  Control* hovered_ = nullptr;
+  std::uint64_t hover_since_ = 0;
+  std::string shown_hint_;
+  gfx::Point hint_at_;
+  std::uint64_t hint_shown_at_ = 0;
+  bool hint_done_ = false;  // shown and hidden for this control already
+  const gfx::CursorImage* shown_cursor_ = nullptr;
+  bool cursor_known_ = false;
+  Form* active_ = nullptr;
+};
+
+}  // namespace varendal::ui

@@ -1,0 +1,63 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/driver.h"
+#include "platform/gfx/png_file.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/timer.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/ui_harness.h"
+
+namespace varendal::ui {
+namespace {
+
+class Clock : public Form {
+ public:
+  explicit Clock(Application& app) : Form(app, "TClock") {
+    button = &Create<Image>(*this, "mg1");
+    button->SetBounds(10, 10, 40, 20);
+    button->SetCursor(2);
+    button->OnClick = [this](Control&) { this->app().Log("clicked"); };
+    seconds = &Create<Label>(*this, "tl2");
+    seconds->SetBounds(100, 10, 50, 20);
+    seconds->SetCaption("0");
+    Timer& timer = Create<Timer>(*this, "Timer1", 1000);
+    timer.OnTimer = [this](Timer&) { seconds->SetCaption(std::to_string(std::stoi(seconds->caption()) + 1)); };
+    OnKeyDown = [this](Form&, int& key, unsigned) {
+      if (key == keys::kEscape) this->app().Log("escape");
+    };
+  }
+  Image* button;
+  Label* seconds;
+};
+
+TEST(Driver, PlaysCommandsAndPrintsTheLogWithTimes) {
+  testing::TempDir dir;
+  backend::HeadlessBackend backend;
+  testing::BoxFonts fonts;
+  Application app(backend, fonts);
+  app.CreateForm<Clock>().Show();
+  std::istringstream in("# a comment\n\nwait 2500\nclick 20 15\nget tl2\nkey Escape\nfrobnicate 1\nseed 42\nshot " +
+                        (dir / "shot.png").string() + "\ndump\nquit\nclick 20 15\n");
+  std::ostringstream out;
+  backend::Driver driver(app, backend, in, out);
+  std::uint64_t seeded = 0;
+  driver.on_seed = [&](std::uint64_t seed) { seeded = seed; };
+  app.Run();
+  EXPECT_EQ(out.str(),
+            "2500 clicked\n"
+            "Label tl2 100 10 50 20 visible \"2\" 0 none\n"
+            "2500 escape\n"
+            "? frobnicate 1\n"
+            "Form TClock 0 0 640 480 visible \"\" 0 none\n"
+            "  Image mg1 10 10 40 20 visible \"\" 2 none\n"
+            "  Label tl2 100 10 50 20 visible \"2\" 0 none\n"
+            "  Timer Timer1 0 0 0 0 hidden \"\" 0 none\n");
+  EXPECT_EQ(seeded, 42u);
+  EXPECT_EQ(gfx::ReadPng(dir / "shot.png", "shot").width(), 640);
+}
+
+}  // namespace
+}  // namespace varendal::ui
