@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,11 @@ namespace varendal::app {
 struct Options {
   std::vector<std::filesystem::path> discs;  // --disc DIR, in the order given
   bool no_fallback = false;                  // --no-fallback: leave the sample disc out
+  bool window = false;                       // --window: a plain window, not the full screen
+  int scale = 0;                             // --scale N: a fixed whole factor (0: the largest that fits)
+  bool drive = false;                        // --drive: the headless driver on standard input
+  bool check = false;                        // --check: tell which folder serves each disc file
+  std::optional<std::uint64_t> seed;         // --seed N
   bool help = false;
   bool version = false;
 };

@@ -25,6 +25,10 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
       {{"--disc"}, "--disc needs a folder"},
       {{"--disc", (a / "missing").string()}, "not a folder"},
       {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--scale"}, "--scale needs a number"},
+      {{"--scale", "0"}, "--scale takes a whole number from 1 to 16"},
+      {{"--scale", "2x"}, "not \"2x\""},
+      {{"--seed", "-1"}, "--seed takes a whole number"},
   };
   for (const auto& c : cases) {
     try {

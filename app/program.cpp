@@ -1,0 +1,74 @@
+#include "app/program.h"
+
+#include <exception>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "app/demo_forms.h"
+#include "app/disc_check.h"
+#include "app/sample_disc_location.h"
+#include "platform/backend/driver.h"
+#include "platform/backend/headless_backend.h"
+#include "platform/backend/sdl_backend.h"
+#include "platform/sys/disc.h"
+#include "platform/text/font_library.h"
+#include "platform/ui/application.h"
+
+namespace varendal::app {
+namespace {
+
+// The display face "Read01" comes from the disc's two font files; a missing one leaves its
+// texts to the substitute face.
+void RegisterDisplayFonts(const sys::Disc& disc, text::FontLibrary& fonts) {
+  if (auto file = disc.Find("read01.ttf")) fonts.RegisterFontFile(*file, "Read01", false);
+  if (auto file = disc.Find("read01b.ttf")) fonts.RegisterFontFile(*file, "Read01", true);
+}
+
+}  // namespace
+
+int RunProgram(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  const sys::Disc disc(DiscFolders(options, SampleDiscLocation()));
+  if (options.check) {
+    PrintDiscCheck(disc, out);
+    return 0;
+  }
+
+  text::FontLibrary fonts;
+  RegisterDisplayFonts(disc, fonts);
+
+  std::unique_ptr<ui::Backend> backend;
+  backend::HeadlessBackend* headless = nullptr;
+  if (options.drive) {
+    auto made = std::make_unique<backend::HeadlessBackend>();
+    headless = made.get();
+    backend = std::move(made);
+  } else {
+    backend::SdlBackendOptions window;
+    window.window = options.window || options.scale > 0;
+    window.fullscreen = !window.window;
+    window.scale = options.scale;
+    try {
+      backend = std::make_unique<backend::SdlBackend>(window);
+    } catch (const std::exception& error) {
+      err << "varendal: cannot open the window: " << error.what() << '\n';
+      return 1;
+    }
+  }
+
+  ui::Application app(*backend, fonts);
+  std::unique_ptr<backend::Driver> driver;
+  if (headless) driver = std::make_unique<backend::Driver>(app, *headless, in, out);
+
+  try {
+    app.CreateForm<TDemoMain>().Show();
+  } catch (const std::exception& error) {
+    app.ShowError(error.what());
+  }
+  app.Run();
+  if (headless) out << app.Now() << " end\n" << std::flush;
+  fonts.WithdrawFontFiles();
+  return 0;
+}
+
+}  // namespace varendal::app
