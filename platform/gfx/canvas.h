@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/gfx/bitmap.h"
@@ -68,5 +69,17 @@ class Canvas {
 
 // `top` blended over `bottom` by top's alpha.
 Pixel Blend(Pixel bottom, Pixel top);
+
+// Blend for an opaque `bottom`, with top's alpha `a` given, inline for the loops
+// that blend many pixels: each channel is round((top * a + bottom * (255 - a)) / 255), red
+// and blue side by side in one word; (v + 128 + ((v + 128) >> 8)) >> 8 is that rounding.
+inline Pixel BlendOverOpaque(Pixel bottom, Pixel top, std::uint32_t a) {
+  const std::uint32_t rest = 255 - a;
+  std::uint32_t rb = (top & 0x00FF00FFu) * a + (bottom & 0x00FF00FFu) * rest + 0x00800080u;
+  std::uint32_t g = ((top >> 8) & 0xFFu) * a + ((bottom >> 8) & 0xFFu) * rest + 0x80u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  g = ((g + (g >> 8)) >> 8) & 0xFFu;
+  return 0xFF000000u | rb | (g << 8);
+}
 
 }  // namespace varendal::gfx

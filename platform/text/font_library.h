@@ -40,7 +40,8 @@ class FontLibrary : public gfx::FontRenderer {
   std::unique_ptr<Impl> impl_;
 };
 
-// Where the substitute face is read from (a sans-serif TrueType font of the system).
+// Where the substitute face is read from (a sans-serif TrueType font of the system); empty
+// when the system has none, and then the substitute faces draw nothing and measure 0.
 std::filesystem::path SubstituteFontFile(bool bold);
 
 }  // namespace varendal::text
