@@ -58,7 +58,6 @@ class Canvas {
 
  private:
   void Plot(int x, int y, Pixel color);
-  void BlendPlot(int x, int y, Pixel color);
 
   Bitmap& target_;
   Point origin_;
