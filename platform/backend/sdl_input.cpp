@@ -52,11 +52,8 @@ void Mouse(const SDL_MouseButtonEvent& sdl, std::vector<InputEvent>& out) {
   bool down = sdl.type == SDL_MOUSEBUTTONDOWN;
   // The state queried now may lag or lead the event; the event's own button is certain.
   Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-  if (down) {
-    state |= SDL_BUTTON(sdl.button);
-  } else {
-    state &= ~static_cast<Uint32>(SDL_BUTTON(sdl.button));
-  }
+  auto mask = static_cast<Uint32>(SDL_BUTTON(sdl.button));
+  state = down ? state | mask : state & ~mask;
   InputEvent event = At(down ? Kind::kMouseDown : Kind::kMouseUp, sdl.x, sdl.y);
   event.button = button;
   event.shift = ModifierBits(SDL_GetModState()) | ButtonBits(state);

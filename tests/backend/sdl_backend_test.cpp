@@ -170,6 +170,10 @@ class SdlBackendTest : public ::testing::Test {
   void SetUp() override {
     if (!HasVideoDriver("offscreen")) GTEST_SKIP() << "SDL has no offscreen video driver";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The software renderer: no GL driver is loaded, whose allocations outlive its unloading
+    // and read as leaks under the sanitizers.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{.fullscreen = false, .scale = 1, .window = true});
     while (backend_->PollEvent()) {
     }  // the window's own start-up events
