@@ -28,6 +28,11 @@ void RegisterDisplayFonts(const sys::Disc& disc, text::FontLibrary& fonts) {
 }  // namespace
 
 int RunProgram(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  return RunProgram(options, in, out, err, {});
+}
+
+int RunProgram(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+               const ProgramHooks& hooks) {
   const sys::Disc disc(DiscFolders(options, SampleDiscLocation()));
   if (options.check) {
     PrintDiscCheck(disc, out);
@@ -49,7 +54,7 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     window.fullscreen = !window.window;
     window.scale = options.scale;
     try {
-      backend = std::make_unique<backend::SdlBackend>(window);
+      backend = hooks.make_window ? hooks.make_window() : std::make_unique<backend::SdlBackend>(window);
     } catch (const std::exception& error) {
       err << "varendal: cannot open the window: " << error.what() << '\n';
       return 1;
@@ -64,6 +69,10 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     app.CreateForm<TDemoMain>().Show();
   } catch (const std::exception& error) {
     app.ShowError(error.what());
+  }
+  if (hooks.after_first_frame) {
+    app.Repaint();
+    hooks.after_first_frame(app);
   }
   app.Run();
   if (headless) out << app.Now() << " end\n" << std::flush;
