@@ -132,12 +132,16 @@ gfx::Rect Form::CloseButtonRect() const {
 }
 
 void Form::Paint(gfx::Canvas& canvas) {
-  canvas.brush = {color, gfx::Brush::Style::kSolid};
   const int frame = FrameWidth();
-  canvas.FillRect({frame, frame + TitleHeight(), client_width(), client_height()});
-  if (border_ == Border::kNone) return;
+  const gfx::Rect client{frame, frame + TitleHeight(), client_width(), client_height()};
+  if (border_ != Border::kNone) PaintFrame(canvas);
+  canvas.brush = {color, gfx::Brush::Style::kSolid};
+  canvas.FillRect(client);
+}
 
+void Form::PaintFrame(gfx::Canvas& canvas) {
   // A plain frame, a title bar with the caption and a close button.
+  const int frame = FrameWidth();
   canvas.pen = {gfx::MakePixel(64, 64, 64), 1, gfx::Pen::Style::kSolid};
   canvas.brush = {gfx::MakePixel(192, 192, 192), gfx::Brush::Style::kSolid};
   canvas.Rectangle({0, 0, width(), height()});

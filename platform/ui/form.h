@@ -79,6 +79,7 @@ class Form : public Control {
 
  private:
   friend class Application;
+  void PaintFrame(gfx::Canvas& canvas);
 
   Application& app_;
   std::string class_name_;
