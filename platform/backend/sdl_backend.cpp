@@ -41,8 +41,17 @@ void SdlBackend::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_De
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), start_(SDL_GetTicks64()) {
   bool windowed = options.window || !options.fullscreen || options.scale > 0;
   int scale = WindowScale();
-  window_.reset(SDL_CreateWindow("varendal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesktopWidth * scale,
-                                 kDesktopHeight * scale, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
+  int width = kDesktopWidth * scale;
+  int height = kDesktopHeight * scale;
+  SDL_DisplayMode screen;
+  if (!windowed && SDL_GetDesktopDisplayMode(0, &screen) == 0) {
+    // Made at the screen's size from the start: without a window manager some GL drivers
+    // keep the first size of the drawing surface when the window grows.
+    width = screen.w;
+    height = screen.h;
+  }
+  window_.reset(SDL_CreateWindow("varendal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
   if (!window_) FailWithSdlError("cannot create the window");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
