@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace varendal::media {
+
+// Plays short wave files one at a time through SDL_mixer: a new one cuts off the one still
+// sounding; playing returns at once. Wave files as Windows writes them: PCM 8 and 16 bit,
+// mono and stereo, any rate, MS ADPCM and IMA ADPCM. Without a sound device (or `silent`:
+// SDL's dummy driver) effects are still decoded, so a file that cannot be read fails alike.
+class EffectPlayer {
+ public:
+  explicit EffectPlayer(bool silent);
+  ~EffectPlayer();
+  EffectPlayer(const EffectPlayer&) = delete;
+  EffectPlayer& operator=(const EffectPlayer&) = delete;
+
+  // Starts the effect. Returns an empty string when it plays, else the cause (the file
+  // cannot be read, is not a wave file SDL can decode, no device could be opened).
+  std::string Play(const std::filesystem::path& file);
+  // Stops what is sounding.
+  void Stop();
+  // True while an effect sounds.
+  bool playing() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace varendal::media
