@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/form.h"
+#include "content/help_file.h"
+
+namespace varendal::ui {
+class Label;
+}
+
+namespace varendal::help {
+
+// The help viewer's one screen: the topic's title and its text, right-aligned in the
+// display font; Up, Down, Page Up/Down (as Up/Down), Home and End scroll a long topic;
+// Escape and the close button end the viewer.
+class THelpViewer : public ui::Form {
+ public:
+  THelpViewer(ui::Application& app, const content::HelpTopic& topic);
+
+  int first_line() const { return first_; }
+  int visible_lines() const;
+
+ private:
+  void ShowLines();
+  void Scroll(int by);
+
+  std::vector<std::string> lines_;
+  ui::Label* title_;
+  ui::Label* text_;
+  int first_ = 0;
+};
+
+}  // namespace varendal::help
