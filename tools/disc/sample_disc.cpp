@@ -1,5 +1,7 @@
 #include "tools/disc/sample_disc.h"
 
+#include "tools/disc/texts/sample_texts.h"
+
 namespace varendal::disc {
 
 void BuildSampleDisc(const std::filesystem::path& folder) {
@@ -7,6 +9,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   // The folders of a disc: packs, films, animations and cursors; number tables; sound
   // effects; and the screens' artwork.
   for (const char* sub : {"data1", "data2", "wave", "art"}) std::filesystem::create_directories(folder / sub);
+  BuildTexts(folder);
 }
 
 }  // namespace varendal::disc
