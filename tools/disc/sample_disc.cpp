@@ -1,5 +1,6 @@
 #include "tools/disc/sample_disc.h"
 
+#include "tools/disc/fonts/display_fonts.h"
 #include "tools/disc/texts/sample_texts.h"
 
 namespace varendal::disc {
@@ -9,6 +10,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   // The folders of a disc: packs, films, animations and cursors; number tables; sound
   // effects; and the screens' artwork.
   for (const char* sub : {"data1", "data2", "wave", "art"}) std::filesystem::create_directories(folder / sub);
+  BuildDisplayFonts(folder);
   BuildTexts(folder);
 }
 
