@@ -116,6 +116,20 @@ def set_style(font, bold):
     os2.recalcUnicodeRanges(font)
 
 
+def set_line_metrics(font):
+    # The source's line box leaves room for stacked vowel marks, which the display codes do
+    # not have: a line of 1.45 em (1 em above the baseline, 0.45 below) lets two lines of
+    # 19-point text fit the one-text message box, as the screens' labels are sized for.
+    upm = font["head"].unitsPerEm
+    ascent = upm
+    descent = -round(upm * 0.45)
+    hhea = font["hhea"]
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, descent, 0
+    os2 = font["OS/2"]
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, descent, 0
+    os2.usWinAscent, os2.usWinDescent = ascent, -descent
+
+
 def main(argv):
     if len(argv) != 6:
         fail("usage: make_display_font.py SOURCE.ttf CODES.tsv OUTPUT.ttf FAMILY STYLE")
@@ -133,6 +147,7 @@ def main(argv):
     set_cmap(font, glyphs)
     set_names(font, family, style)
     set_style(font, style == "Bold")
+    set_line_metrics(font)
     font["head"].created = FIXED_TIMESTAMP
     font["head"].modified = FIXED_TIMESTAMP
     # Written beside the output and renamed, so that a failed run leaves no half font.
