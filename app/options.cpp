@@ -5,13 +5,14 @@
 namespace varendal::app {
 
 const char* const kUsage =
-    "usage: varendal [--disc DIR]... [--no-fallback] [--window] [--scale N] [--drive] [--seed N]\n"
-    "                [--check] [--help] [--version]\n"
+    "usage: varendal [--disc DIR]... [--no-fallback] [--window] [--scale N] [--mute] [--drive]\n"
+    "                [--seed N] [--check] [--help] [--version]\n"
     "  --disc DIR      read the disc from DIR (a copy of a disc, or a folder with some of its\n"
     "                  files); may be given several times, searched in order, then the sample disc\n"
     "  --no-fallback   do not fall back on the sample disc\n"
     "  --window        a plain window instead of the full screen (Alt+Enter switches)\n"
     "  --scale N       show the 640x480 screen N times enlarged, in a window\n"
+    "  --mute          no sound output (effects are still read)\n"
     "  --drive         no window: read driver commands from standard input (see README)\n"
     "  --seed N        seed the random source\n"
     "  --check         print which disc folder serves each content file, then end\n"
@@ -53,6 +54,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.drive = true;
     } else if (arg == "--seed") {
       options.seed = static_cast<std::uint64_t>(WholeNumber(args, i, arg, 0, 2147483647));
+    } else if (arg == "--mute") {
+      options.mute = true;
     } else if (arg == "--check") {
       options.check = true;
     } else if (arg == "--help" || arg == "-h") {

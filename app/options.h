@@ -15,6 +15,7 @@ struct Options {
   int scale = 0;                             // --scale N: a fixed whole factor (0: the largest that fits)
   bool drive = false;                        // --drive: the headless driver on standard input
   bool check = false;                        // --check: tell which folder serves each disc file
+  bool mute = false;                         // --mute: no sound output
   std::optional<std::uint64_t> seed;         // --seed N
   bool help = false;
   bool version = false;

@@ -4,16 +4,23 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <random>
 
-#include "app/demo_forms.h"
 #include "app/disc_check.h"
 #include "app/sample_disc_location.h"
 #include "platform/backend/driver.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/sdl_backend.h"
+#include "platform/media/effect_player.h"
 #include "platform/sys/disc.h"
+#include "platform/sys/private_directory.h"
+#include "platform/sys/single_instance.h"
 #include "platform/text/font_library.h"
 #include "platform/ui/application.h"
+#include "shell/first.h"
+#include "shell/help_launcher.h"
+#include "shell/med3.h"
+#include "shell/shell.h"
 
 namespace varendal::app {
 namespace {
@@ -39,6 +46,10 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     return 0;
   }
 
+  // One copy at a time: a second one ends at once, silently, before anything is shown.
+  const auto lock = sys::SingleInstanceLock::Acquire(sys::PrivateDirectory().path);
+  if (!lock) return 0;
+
   text::FontLibrary fonts;
   RegisterDisplayFonts(disc, fonts);
 
@@ -62,11 +73,26 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   }
 
   ui::Application app(*backend, fonts);
+  media::EffectPlayer effects(options.drive || options.mute);
+  const std::uint64_t seed = options.seed ? *options.seed : static_cast<std::uint64_t>(std::random_device{}());
+  shell::Shell shell(app, disc, effects, seed);
   std::unique_ptr<backend::Driver> driver;
-  if (headless) driver = std::make_unique<backend::Driver>(app, *headless, in, out);
+  if (headless) {
+    driver = std::make_unique<backend::Driver>(app, *headless, in, out);
+    driver->on_seed = [&](std::uint64_t n) { shell.random().Seed(n); };
+  } else {
+    shell.help_viewer = [&disc, &app](const std::filesystem::path& file, const std::string& topic) {
+      if (auto failed = shell::LaunchHelpViewer(file, topic, disc.Find("read01.ttf"), disc.Find("read01b.ttf"))) {
+        app.Log("help failed: " + *failed);
+      }
+    };
+  }
 
+  // The menu (hidden while it is made), then the backdrop, then the menu is shown.
   try {
-    app.CreateForm<TDemoMain>().Show();
+    shell::TFfirst& menu = app.CreateForm<shell::TFfirst>(shell);
+    app.CreateForm<shell::Tfmed3>();
+    menu.Show();
   } catch (const std::exception& error) {
     app.ShowError(error.what());
   }

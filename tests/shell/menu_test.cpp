@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "platform/sys/private_directory.h"
+#include "platform/sys/single_instance.h"
+#include "tests/shell/shell_harness.h"
+
+namespace varendal::shell {
+namespace {
+
+using testing::ProgramRun;
+using Lines = std::vector<std::string>;
+
+// Points inside the menu's controls.
+constexpr const char* kEntry1 = "454 63";
+constexpr const char* kEntry2 = "361 177";
+constexpr const char* kEntry5 = "359 112";
+constexpr const char* kEntry19 = "112 348";
+constexpr const char* kExit = "578 437";
+constexpr const char* kSound = "605 127";
+constexpr const char* kBackground = "100 200";
+
+std::string At(const char* command, const char* point) { return std::string(command) + " " + point + "\n"; }
+
+TEST(Menu, StartsWithTheMenuShownAndNothingMissing) {
+  ProgramRun run;
+  const std::string out = run.Drive("get m1\nget mg1\nget Timer1\n");
+  EXPECT_EQ(out,
+            "0 open TFfirst\n"
+            "Image m1 0 0 636 457 visible \"\" 0 636x457\n"
+            "Image mg1 426 41 56 45 visible \"\" 2 none\n"
+            "Timer Timer1 0 0 0 0 hidden \"\" 0 none\n"
+            "0 end\n");
+}
+
+TEST(Menu, TwoQuickClicksOpenTheFirstEntryOnce) {
+  ProgramRun run;
+  const std::string out = run.Drive(At("click", kEntry1) + "wait 300\n" + At("click", kEntry5) + "get MGG1\nget MGG5\nwait 700\nget MGG1\nwait 2000\n");
+  EXPECT_EQ(out,
+            "0 open TFfirst\n"
+            "0 effect 97\n"
+            "Image MGG1 407 4 93 108 visible \"\" 0 93x108\n"
+            "Image MGG5 304 50 105 117 hidden \"\" 0 105x117\n"
+            "1000 effect 26\n"
+            "1000 entry 1 opens nothing yet\n"
+            "Image MGG1 407 4 93 108 hidden \"\" 0 93x108\n"
+            "3000 end\n");
+}
+
+TEST(Menu, ExitDelayIgnoresEntriesAndASecondRequestDoesNotProlongIt) {
+  ProgramRun run;
+  const std::string out = run.Drive(At("move", kExit) + At("click", kExit) + "wait 1000\n" + At("click", kEntry2) +
+                                    "wait 1000\nclose\nwait 1500\n" + At("click", kExit) + "wait 10000\n");
+  EXPECT_EQ(out,
+            "0 open TFfirst\n"
+            "0 effect 98\n"
+            "2000 effect 98\n"
+            "3500 effect 98\n"
+            "4000 close TFfirst\n"
+            "4000 end\n");
+}
+
+TEST(Menu, EntriesLightUnderThePointerAndTheBackgroundClearsThem) {
+  ProgramRun run;
+  const std::string out = run.Drive(At("move", kEntry1) + "get mg1\n" + At("move", kEntry5) + "get mg1\nget mg5\n" +
+                                    At("move", kExit) + At("move", kEntry1) + "dump\n" + At("move", kBackground) +
+                                    "get mg1\ndump\n");
+  const Lines spots = ProgramRun::Lines(out, "Image mg");
+  ASSERT_GE(spots.size(), 4u);
+  EXPECT_NE(spots[0].find("56x45"), std::string::npos) << spots[0];  // lit: a copy of its rectangle
+  EXPECT_NE(spots[1].find(" none"), std::string::npos) << spots[1];  // the first went dark
+  EXPECT_NE(spots[2].find("78x61"), std::string::npos) << spots[2];
+  const auto order = [&](std::size_t dump) {
+    const Lines exits = ProgramRun::Lines(out, "Image out");
+    return exits.at(dump * 2).substr(0, 12) + "," + exits.at(dump * 2 + 1).substr(0, 12);
+  };
+  EXPECT_EQ(order(0), "  Image out1,  Image out2") << "the lit exit stays in front after leaving onto an entry";
+  EXPECT_EQ(order(1), "  Image out2,  Image out1") << "the background sends the lit exit back";
+}
+
+TEST(Menu, WithSoundOffNothingIsPlayedAndSoundOnPlays53AtOnce) {
+  ProgramRun run;
+  const std::string out = run.Drive(At("click", kSound) + At("click", kEntry1) + "wait 1500\n" + At("click", kSound) + "wait 10\n");
+  EXPECT_EQ(out,
+            "0 open TFfirst\n"
+            "0 effect 53\n"
+            "1000 entry 1 opens nothing yet\n"
+            "1500 effect 53\n"
+            "1510 end\n");
+}
+
+TEST(Menu, Entry19OpensTheHelpContents) {
+  ProgramRun run;
+  const std::string out = run.Drive(At("click", kEntry19) + "wait 1000\nget mgg19\n");
+  EXPECT_EQ(ProgramRun::Lines(out, "help"), (Lines{"1000 help VARENDAL.HLP cs01"}));
+  EXPECT_NE(out.find("Image mgg19 0 261 220 199 hidden"), std::string::npos) << out;
+}
+
+TEST(Menu, ASecondCopyEndsAtOnceWithoutAWindow) {
+  ProgramRun run;
+  const auto first = sys::SingleInstanceLock::Acquire(sys::PrivateDirectory().path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(run.Drive("wait 100\n"), "");
+  EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
+}  // namespace varendal::shell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/program.h"
+#include "tests/support/temp_dir.h"
+
+namespace varendal::testing {
+
+// Runs the whole program through the headless driver with a script, on the sample disc
+// (after any folders given), with a private directory of the test's own.
+class ProgramRun {
+ public:
+  ProgramRun() { ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1); }
+
+  std::string Drive(const std::string& script, std::vector<std::string> args = {}) {
+    args.insert(args.begin(), {"--drive", "--seed", "7"});
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    status = app::RunProgram(app::ParseOptions(args), in, out, err);
+    errors = err.str();
+    return out.str();
+  }
+
+  // The output's lines that contain `part`.
+  static std::vector<std::string> Lines(const std::string& out, const std::string& part = "") {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+  }
+
+  const std::filesystem::path& runtime() const { return runtime_.path(); }
+  int status = -1;
+  std::string errors;
+
+ private:
+  TempDir runtime_;
+};
+
+}  // namespace varendal::testing
