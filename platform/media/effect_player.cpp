@@ -43,8 +43,8 @@ std::string OpenMixer(bool dummy) {
 
 struct EffectPlayer::Impl {
   bool open = false;
-  std::string open_error;         // why no device could be opened, when !open
-  Mix_Chunk* chunk = nullptr;     // the effect on the channel, freed when the next one comes
+  std::string open_error;      // why no device could be opened, when !open
+  Mix_Chunk* chunk = nullptr;  // the effect on the channel, freed when the next one comes
 };
 
 EffectPlayer::EffectPlayer(bool silent) : impl_(std::make_unique<Impl>()) {

@@ -122,11 +122,10 @@ TEST_P(AdpcmPlays, StartsAndSounds) {
   EXPECT_TRUE(player.playing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, AdpcmPlays, ::testing::Values("ms-adpcm", "ima-adpcm"),
-                         [](const auto& param_info) {
-                           std::string name = param_info.param;
-                           return name.substr(0, name.find('-'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Encodings, AdpcmPlays, ::testing::Values("ms-adpcm", "ima-adpcm"), [](const auto& param_info) {
+  std::string name = param_info.param;
+  return name.substr(0, name.find('-'));
+});
 
 // --- Bad files give a cause ---------------------------------------------------------------
 
@@ -155,14 +154,17 @@ TEST_P(BadFile, GivesACauseAndStopsTheEffectBefore) {
 
 std::string WithFormatTag(std::uint16_t tag) { return ToneWave(kMono16, 0.2, tag); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadFile,
-    ::testing::Values(BadCase{"Missing", "", false}, BadCase{"Empty", "", true},
-                      BadCase{"CutInTheHeader", ToneWave(kMono16, 0.2).substr(0, 30), true},
-                      BadCase{"Text", "This is not a sound, only a few words of text.\n", true},
-                      BadCase{"OtherRiffKind", "RIFF\x20\x00\x00\x00" "AVI LIST\x04\x00\x00\x00" "hdrl"s, true},
-                      BadCase{"UnknownEncoding", WithFormatTag(0x55), true}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadFile,
+                         ::testing::Values(BadCase{"Missing", "", false}, BadCase{"Empty", "", true},
+                                           BadCase{"CutInTheHeader", ToneWave(kMono16, 0.2).substr(0, 30), true},
+                                           BadCase{"Text", "This is not a sound, only a few words of text.\n", true},
+                                           BadCase{"OtherRiffKind",
+                                                   "RIFF\x20\x00\x00\x00"
+                                                   "AVI LIST\x04\x00\x00\x00"
+                                                   "hdrl"s,
+                                                   true},
+                                           BadCase{"UnknownEncoding", WithFormatTag(0x55), true}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // --- One effect at a time -------------------------------------------------------------------
 
