@@ -1,6 +1,7 @@
 #include "tools/disc/sample_disc.h"
 
 #include "tools/disc/fonts/display_fonts.h"
+#include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
 
 namespace varendal::disc {
@@ -12,6 +13,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   for (const char* sub : {"data1", "data2", "wave", "art"}) std::filesystem::create_directories(folder / sub);
   BuildDisplayFonts(folder);
   BuildTexts(folder);
+  BuildEffectSounds(folder);
 }
 
 }  // namespace varendal::disc
