@@ -21,14 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One disc folder with the fonts, the menu art and the cursors, built once for the suite.
+// Every file under `folder`, by its path inside it, with its bytes.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& item : fs::recursive_directory_iterator(folder)) {
+    if (item.is_regular_file()) files[fs::relative(item.path(), folder).string()] = testing::ReadFile(item.path());
+  }
+  return files;
+}
+
+// One disc folder with the fonts and the menu art, built once for the suite.
 class MenuArtTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     disc_ = std::make_unique<testing::TempDir>();
     BuildDisplayFonts(disc_->path());
     BuildMenuArt(disc_->path());
-    BuildCursors(disc_->path());
   }
   static void TearDownTestSuite() { disc_.reset(); }
 
@@ -45,22 +53,28 @@ class MenuArtTest : public ::testing::Test {
     return false;
   }
 
-  // Every file of the art and cursor folders, by path inside the disc, with its bytes.
-  static std::map<std::string, std::string> ArtFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const char* sub : {"art", "data1"}) {
-      for (const auto& item : fs::recursive_directory_iterator(folder / sub)) {
-        if (item.is_regular_file()) files[fs::relative(item.path(), folder).string()] = testing::ReadFile(item.path());
-      }
-    }
-    return files;
-  }
-
  private:
   static std::unique_ptr<testing::TempDir> disc_;
 };
 
 std::unique_ptr<testing::TempDir> MenuArtTest::disc_;
+
+// The cursor files alone, which need no fonts.
+class CursorsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    disc_ = std::make_unique<testing::TempDir>();
+    BuildCursors(disc_->path());
+  }
+  static void TearDownTestSuite() { disc_.reset(); }
+
+  static gfx::CursorImage Cursor(const std::string& file) { return gfx::LoadCursorFile(disc_->path() / file, file); }
+
+ private:
+  static std::unique_ptr<testing::TempDir> disc_;
+};
+
+std::unique_ptr<testing::TempDir> CursorsTest::disc_;
 
 TEST_F(MenuArtTest, EveryPictureHasTheSizeOfItsControl) {
   struct Case {
@@ -131,7 +145,7 @@ TEST_F(MenuArtTest, RoundButtonsAreTransparentAroundTheButton) {
   EXPECT_NE(Picture("art/TFfirst/ms1.png"), Picture("art/TFfirst/ms2.png"));
 }
 
-TEST_F(MenuArtTest, CursorsLoadWithTheirHotSpotsOnTheFigure) {
+TEST_F(CursorsTest, LoadWithTheirHotSpotsOnTheFigure) {
   struct Case {
     const char* file;
     int hot_x, hot_y;
@@ -139,7 +153,7 @@ TEST_F(MenuArtTest, CursorsLoadWithTheirHotSpotsOnTheFigure) {
   const Case cases[] = {{"data1/data2.cur", 11, 1}, {"data1/data3.cur", 15, 15}, {"data1/data5.cur", 1, 1},
                         {"data1/data6.cur", 1, 1},  {"data1/data8.cur", 16, 16}, {"data1/data9.cur", 16, 16}};
   for (const Case& c : cases) {
-    const gfx::CursorImage cursor = gfx::LoadCursorFile(disc() / c.file, c.file);
+    const gfx::CursorImage cursor = Cursor(c.file);
     ASSERT_EQ(cursor.image.width(), 32) << c.file;
     ASSERT_EQ(cursor.image.height(), 32) << c.file;
     EXPECT_EQ(cursor.hot_x, c.hot_x) << c.file;
@@ -149,7 +163,7 @@ TEST_F(MenuArtTest, CursorsLoadWithTheirHotSpotsOnTheFigure) {
   }
 }
 
-TEST_F(MenuArtTest, PlayerCursorsCarryTheirPlayersColours) {
+TEST_F(CursorsTest, CarryThePlayersColours) {
   // The first player's pieces are red, the second's yellow: the piece cursors at their
   // centre, the turn cursors at their marker.
   struct Case {
@@ -160,7 +174,7 @@ TEST_F(MenuArtTest, PlayerCursorsCarryTheirPlayersColours) {
   const Case cases[] = {{"data1/data8.cur", 16, 16, false}, {"data1/data9.cur", 16, 16, true},
                         {"data1/data5.cur", 24, 24, false}, {"data1/data6.cur", 24, 24, true}};
   for (const Case& c : cases) {
-    const gfx::Pixel p = gfx::LoadCursorFile(disc() / c.file, c.file).image.at(c.x, c.y);
+    const gfx::Pixel p = Cursor(c.file).image.at(c.x, c.y);
     EXPECT_GT(gfx::RedOf(p), 150) << c.file;
     EXPECT_LT(gfx::BlueOf(p), 110) << c.file;
     if (c.yellow) {
@@ -176,15 +190,18 @@ TEST_F(MenuArtTest, BuildingAgainGivesTheSameBytes) {
   fs::copy_file(disc() / "read01.ttf", again / "read01.ttf");
   fs::copy_file(disc() / "read01b.ttf", again / "read01b.ttf");
   BuildMenuArt(again.path());
-  BuildCursors(again.path());
-  const auto first = ArtFiles(disc());
-  const auto second = ArtFiles(again.path());
-  EXPECT_EQ(first.size(), 33u);  // 25 pictures of the menu, 2 of the message boxes, 6 cursors
-  ASSERT_EQ(first.size(), second.size());
-  for (const auto& [name, bytes] : first) {
-    ASSERT_TRUE(second.count(name)) << name;
-    EXPECT_TRUE(second.at(name) == bytes) << name;
-  }
+  const auto first = Files(disc() / "art");
+  const auto second = Files(again / "art");
+  EXPECT_EQ(first.size(), 27u);  // 25 pictures of the menu, 2 of the message boxes
+  EXPECT_TRUE(first == second);
+}
+
+TEST(Cursors, BuildingAgainGivesTheSameBytes) {
+  testing::TempDir first, second;
+  BuildCursors(first.path());
+  BuildCursors(second.path());
+  EXPECT_EQ(Files(first / "data1").size(), 6u);
+  EXPECT_TRUE(Files(first / "data1") == Files(second / "data1"));
 }
 
 TEST(MenuArt, NeedsTheDisplayFontsInTheDiscFolder) {

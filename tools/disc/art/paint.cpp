@@ -69,7 +69,14 @@ Paint Glowing(const Box& box, gfx::Pixel centre, gfx::Pixel edge) {
 gfx::Pixel Over(gfx::Pixel bottom, gfx::Pixel top, double coverage) {
   const double a = gfx::AlphaOf(top) / 255.0 * std::clamp(coverage, 0.0, 1.0);
   if (a <= 0) return bottom;
+  if (a >= 1) return top;
   const double b = gfx::AlphaOf(bottom) / 255.0;
+  if (b >= 1) {
+    // The common case, paint over an opaque picture.
+    const auto channel = [a](std::uint8_t t, std::uint8_t u) { return Channel(u + (t - u) * a); };
+    return gfx::MakePixel(channel(gfx::RedOf(top), gfx::RedOf(bottom)), channel(gfx::GreenOf(top), gfx::GreenOf(bottom)),
+                          channel(gfx::BlueOf(top), gfx::BlueOf(bottom)));
+  }
   const double out = a + b * (1 - a);
   const auto channel = [&](std::uint8_t t, std::uint8_t u) { return Channel((t * a + u * b * (1 - a)) / out); };
   return gfx::MakePixel(channel(gfx::RedOf(top), gfx::RedOf(bottom)), channel(gfx::GreenOf(top), gfx::GreenOf(bottom)),

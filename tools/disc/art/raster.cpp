@@ -43,18 +43,39 @@ void BoxPass(std::vector<float>& v, int width, int height, int radius, bool hori
   }
 }
 
+// Calls `visit(x, y, cover)` for every pixel of `area` that the shape covers. The area is
+// walked in blocks: one distance at a block's centre tells whether the whole block lies
+// clear outside or deep inside (distances grow at most about one pixel a pixel; the margin
+// allows half as much again for the estimated ones, an ellipse's or a curve's).
+template <typename Visit>
+void ForEachCovered(const Shape& shape, const gfx::Rect& area, Visit visit) {
+  constexpr int kBlock = 8;
+  constexpr double kMargin = 1.5 * 5.66 + 1;  // the block's half diagonal, and some
+  for (int by = area.top; by < area.bottom(); by += kBlock) {
+    const int y_end = std::min(by + kBlock, area.bottom());
+    for (int bx = area.left; bx < area.right(); bx += kBlock) {
+      const int x_end = std::min(bx + kBlock, area.right());
+      const double centre = shape.distance((bx + x_end) / 2.0, (by + y_end) / 2.0);
+      if (centre > kMargin) continue;
+      const bool inside = centre < -kMargin;
+      for (int y = by; y < y_end; ++y) {
+        for (int x = bx; x < x_end; ++x) {
+          const double cover = inside ? 1.0 : std::clamp(0.5 - shape.distance(x + 0.5, y + 0.5), 0.0, 1.0);
+          if (cover > 0) visit(x, y, cover);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void Fill(gfx::Bitmap& target, const Shape& shape, const Paint& paint, double opacity) {
   const gfx::Rect area = PixelsOf(shape.bounds, target.width(), target.height());
-  for (int y = area.top; y < area.bottom(); ++y) {
-    gfx::Pixel* row = target.row(y);
-    for (int x = area.left; x < area.right(); ++x) {
-      const double px = x + 0.5, py = y + 0.5;
-      const double cover = std::clamp(0.5 - shape.distance(px, py), 0.0, 1.0);
-      if (cover > 0) row[x] = Over(row[x], paint(px, py), cover * opacity);
-    }
-  }
+  ForEachCovered(shape, area, [&](int x, int y, double cover) {
+    gfx::Pixel& to = target.row(y)[x];
+    to = Over(to, paint(x + 0.5, y + 0.5), cover * opacity);
+  });
 }
 
 void Fill(gfx::Bitmap& target, const Shape& shape, gfx::Pixel color, double opacity) {
@@ -77,12 +98,9 @@ Mask Rasterize(const Shape& shape, int margin) {
   const int r = static_cast<int>(std::ceil(b.right)) + margin, bottom = static_cast<int>(std::ceil(b.bottom)) + margin;
   mask.area = {l, t, std::max(0, r - l), std::max(0, bottom - t)};
   mask.cover.assign(static_cast<std::size_t>(mask.area.width) * static_cast<std::size_t>(mask.area.height), 0.0f);
-  for (int y = 0; y < mask.area.height; ++y) {
-    for (int x = 0; x < mask.area.width; ++x) {
-      const double d = shape.distance(l + x + 0.5, t + y + 0.5);
-      mask.cover[Index(x, y, mask.area.width)] = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
-    }
-  }
+  ForEachCovered(shape, mask.area, [&](int x, int y, double cover) {
+    mask.cover[Index(x - l, y - t, mask.area.width)] = static_cast<float>(cover);
+  });
   return mask;
 }
 
