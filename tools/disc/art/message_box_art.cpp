@@ -31,14 +31,15 @@ double Smooth(double x, double y, double cell, std::uint32_t seed) {
   return top + (bottom - top) * sy;
 }
 
-// Parchment: warm paper with cloudy shading and fine fibres, darker towards its edges.
-gfx::Bitmap Parchment(int w, int h) {
+// Parchment: warm paper with cloudy shading and fine fibres, darker towards the edges of
+// its first `seen_width` columns.
+gfx::Bitmap Parchment(int w, int h, int seen_width) {
   gfx::Bitmap b(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const double cloud = Smooth(x, y, 37, 1) * 0.6 + Smooth(x, y, 11, 2) * 0.4;
       const double fibre = Smooth(x * 0.25, y * 3.0, 6, 3);
-      const double ex = std::min(x + 0.5, w - x - 0.5) / 30, ey = std::min(y + 0.5, h - y - 0.5) / 22;
+      const double ex = std::min(x + 0.5, std::max(seen_width - x - 0.5, 0.0)) / 30, ey = std::min(y + 0.5, h - y - 0.5) / 22;
       const double edge = 1 - std::clamp(std::min(ex, ey), 0.0, 1.0);
       double t = 0.25 + cloud * 0.45 + (fibre - 0.5) * 0.18 + edge * edge * 0.8;
       gfx::Pixel c = Mix(0xFFFBF1D6u, 0xFFE6CB93u, std::clamp(t, 0.0, 1.0));
@@ -49,9 +50,10 @@ gfx::Bitmap Parchment(int w, int h) {
   return b;
 }
 
-// A double gold rule `inset` pixels inside the edge, with a star at each corner.
-void Border(gfx::Bitmap& b, double inset) {
-  const Box outer{inset, inset, b.width() - inset, b.height() - inset};
+// A double gold rule `inset` pixels inside the edge of the first `width` columns (the part
+// of the picture the box shows), with a star at each corner.
+void Border(gfx::Bitmap& b, double inset, int width) {
+  const Box outer{inset, inset, width - inset, b.height() - inset};
   Stroke(b, RoundRect(outer, 5), 1.6, kGoldDark, 0.9);
   Stroke(b, RoundRect(outer.Inset(3), 3), 0.9, kGold, 0.9);
   for (double x : {outer.left + 1.5, outer.right - 1.5}) {
@@ -73,15 +75,16 @@ void Watermark(gfx::Bitmap& b, double cx, double cy, double r) {
 }  // namespace
 
 gfx::Bitmap DrawMessageBox1() {
-  gfx::Bitmap b = Parchment(299, 100);
-  Border(b, 4);
+  gfx::Bitmap b = Parchment(299, 100, 299);
+  Border(b, 4, b.width());
   DrawExitBadge(b, 16 + 33 / 2.0, 55 + 34 / 2.0, 15.5, false);
   return b;
 }
 
 gfx::Bitmap DrawMessageBox3() {
-  gfx::Bitmap b = Parchment(409, 250);
-  Border(b, 4);
+  // The picture is 409 wide, the box's client area 399: the frame follows what is seen.
+  gfx::Bitmap b = Parchment(409, 250, 399);
+  Border(b, 4, 399);
   Watermark(b, 32, 214, 30);
   DrawExitBadge(b, 15 + 35 / 2.0, 197 + 35 / 2.0, 16.5, false);
   return b;
