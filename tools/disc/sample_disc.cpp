@@ -1,5 +1,6 @@
 #include "tools/disc/sample_disc.h"
 
+#include "tools/disc/art/menu_art.h"
 #include "tools/disc/fonts/display_fonts.h"
 #include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
@@ -14,6 +15,9 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildDisplayFonts(folder);
   BuildTexts(folder);
   BuildEffectSounds(folder);
+  // The artwork letters its Arabic names with the fonts built above.
+  BuildMenuArt(folder);
+  BuildCursors(folder);
 }
 
 }  // namespace varendal::disc
