@@ -73,6 +73,25 @@ TEST_F(SampleTextsTest, EveryMessageInUseHasATextThatFitsItsBox) {
   ExpectTextsFit("data2\\data053", "data053", 40, 19, 275, 74);
 }
 
+// In the three-text box the heading (message 10, in a 96-pixel label at 144..240) lies in
+// the verdict's label (8..385): a verdict must end right of the heading to stay readable.
+TEST_F(SampleTextsTest, VerdictsAndTheHeadingLeaveEachOtherRoom) {
+  text::FontLibrary fonts;
+  ASSERT_TRUE(fonts.RegisterFontFile(folder_->path() / "read01b.ttf", "Read01", true));
+  const gfx::FontSpec font{"Read01", 24, 0, true, gfx::MakePixel(0, 0, 0)};
+  const sys::Disc disc({folder_->path()});
+  content::ScratchLocation scratch;
+  const content::ContentStore store(disc, scratch);
+  const content::NumberTable records = store.LoadNumberTable("data2\\data053");
+  const std::string all = store.LoadPackText("data1\\data016.dat", "data053");
+  EXPECT_LE(fonts.TextWidth(font, content::TextSlice(all, records, 10)), 96);
+  for (int verdict : {7, 13, 14, 15}) {
+    const std::string text = content::TextSlice(all, records, verdict);
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "verdict " << verdict << " has one line";
+    EXPECT_LE(fonts.TextWidth(font, text), 385 - 240) << "verdict " << verdict;
+  }
+}
+
 TEST_F(SampleTextsTest, ResultTextsFitTheirLabel) { ExpectTextsFit("data2\\data054", "data054", 40, 24, 368, 169); }
 
 TEST_F(SampleTextsTest, TheHelpFileHasTheContentsAndEveryGameTopic) {
