@@ -96,10 +96,10 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   } catch (const std::exception& error) {
     app.ShowError(error.what());
   }
-  if (hooks.after_first_frame) {
-    app.Repaint();
-    hooks.after_first_frame(app);
-  }
+  // The first picture goes up before the sound device is opened, which may take a while.
+  app.Repaint();
+  if (hooks.after_first_frame) hooks.after_first_frame(app);
+  effects.Open();
   app.Run();
   if (headless) out << app.Now() << " end\n" << std::flush;
   fonts.WithdrawFontFiles();

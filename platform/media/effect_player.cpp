@@ -42,14 +42,20 @@ std::string OpenMixer(bool dummy) {
 }  // namespace
 
 struct EffectPlayer::Impl {
+  bool silent = false;
+  bool tried = false;          // the device is opened once, on Open or the first effect
   bool open = false;
   std::string open_error;      // why no device could be opened, when !open
   Mix_Chunk* chunk = nullptr;  // the effect on the channel, freed when the next one comes
 };
 
-EffectPlayer::EffectPlayer(bool silent) : impl_(std::make_unique<Impl>()) {
-  std::string cause = silent ? std::string() : OpenMixer(false);
-  if (silent || !cause.empty()) cause = OpenMixer(true);
+EffectPlayer::EffectPlayer(bool silent) : impl_(std::make_unique<Impl>()) { impl_->silent = silent; }
+
+void EffectPlayer::Open() {
+  if (impl_->tried) return;
+  impl_->tried = true;
+  std::string cause = impl_->silent ? std::string() : OpenMixer(false);
+  if (impl_->silent || !cause.empty()) cause = OpenMixer(true);
   impl_->open = cause.empty();
   impl_->open_error = cause;
   if (impl_->open) Mix_ReserveChannels(kEffectChannel + 1);
@@ -64,6 +70,7 @@ EffectPlayer::~EffectPlayer() {
 }
 
 std::string EffectPlayer::Play(const std::filesystem::path& file) {
+  Open();
   // A request always cuts off the effect still sounding, even when the new one fails.
   Stop();
   if (!impl_->open) return impl_->open_error;

@@ -12,11 +12,15 @@ namespace varendal::media {
 // SDL's dummy driver) effects are still decoded, so a file that cannot be read fails alike.
 class EffectPlayer {
  public:
+  // The device is opened by Open, or by the first effect; opening a sound system can take
+  // a tenth of a second, so the program does it once its first picture is shown.
   explicit EffectPlayer(bool silent);
   ~EffectPlayer();
   EffectPlayer(const EffectPlayer&) = delete;
   EffectPlayer& operator=(const EffectPlayer&) = delete;
 
+  // Opens the device (once; later calls do nothing).
+  void Open();
   // Starts the effect. Returns an empty string when it plays, else the cause (the file
   // cannot be read, is not a wave file SDL can decode, no device could be opened).
   std::string Play(const std::filesystem::path& file);
