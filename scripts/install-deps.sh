@@ -7,12 +7,13 @@ set -euo pipefail
 build_packages=(
   g++ cmake ninja-build pkg-config
   libjpeg62-turbo-dev libpng-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   fonts-dejavu-core fonts-hosny-amiri python3-fonttools
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  binutils-mingw-w64-i686 xvfb xauth sox
+  binutils-mingw-w64-i686 xvfb xauth sox ffmpeg
 )
 
 packages=("${build_packages[@]}")

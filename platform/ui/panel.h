@@ -20,7 +20,16 @@ class Panel : public Control {
   gfx::Pixel color = gfx::MakePixel(192, 192, 192);
   void SetColor(gfx::Pixel c) { color = c; Invalidate(); }
 
+  // A picture shown scaled into the whole panel over its colour (a film's display).
+  void SetPicture(gfx::Bitmap picture);
+  void ClearPicture();
+  const gfx::Bitmap& picture() const { return picture_; }
+  std::string PictureSize() const override;
+
   void Paint(gfx::Canvas& canvas) override;
+
+ private:
+  gfx::Bitmap picture_;
 };
 
 }  // namespace varendal::ui
