@@ -1,5 +1,6 @@
 #include "tools/disc/sample_disc.h"
 
+#include "tools/disc/art/intro_art.h"
 #include "tools/disc/art/menu_art.h"
 #include "tools/disc/fonts/display_fonts.h"
 #include "tools/disc/sounds/effect_sounds.h"
@@ -17,6 +18,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildEffectSounds(folder);
   // The artwork letters its Arabic names with the fonts built above.
   BuildMenuArt(folder);
+  BuildIntroArt(folder);
   BuildCursors(folder);
 }
 

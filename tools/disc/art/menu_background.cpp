@@ -177,8 +177,14 @@ void Palm(gfx::Bitmap& b, Vec base, Vec crown, double size) {
   Fill(b, Circle(crown.x, crown.y + 1, size * 0.07), dark);
 }
 
-void Title(gfx::Bitmap& b, Lettering& lettering) {
-  constexpr double kCx = 100, kCy = 172;
+void Vignette(gfx::Bitmap& b) {
+  Fill(b, RoundRect({0, 0, kWidth, kHeight}, 0),
+       Radial({kWidth / 2.0, kHeight / 2.0}, 420, {{0.55, WithAlpha(kShadow, 0.0)}, {1, WithAlpha(kShadow, 0.45)}}));
+}
+
+}  // namespace
+
+void DrawTitle(gfx::Bitmap& b, Lettering& lettering, double kCx, double kCy) {
   const int em = lettering.FittingEm(kTitle, 40, 20, true, 186);
   const Mask ink = lettering.Ink(kTitle, em, true, kCx, kCy);
   Mask shadow = Shifted(Padded(ink, 6), 1, 2);
@@ -193,14 +199,7 @@ void Title(gfx::Bitmap& b, Lettering& lettering) {
   Fill(b, Polygon({{kCx, y - 4.5}, {kCx + 4.5, y}, {kCx, y + 4.5}, {kCx - 4.5, y}}), kGoldLight);
 }
 
-void Vignette(gfx::Bitmap& b) {
-  Fill(b, RoundRect({0, 0, kWidth, kHeight}, 0),
-       Radial({kWidth / 2.0, kHeight / 2.0}, 420, {{0.55, WithAlpha(kShadow, 0.0)}, {1, WithAlpha(kShadow, 0.45)}}));
-}
-
-}  // namespace
-
-gfx::Bitmap DrawMenuBackground(Lettering& lettering) {
+gfx::Bitmap DrawMenuBackground(Lettering& lettering, bool with_title) {
   gfx::Bitmap b(kWidth, kHeight);
   Sky(b);
   Stars(b);
@@ -209,7 +208,7 @@ gfx::Bitmap DrawMenuBackground(Lettering& lettering) {
   Dunes(b);
   Palm(b, {30, 350}, {24, 222}, 60);
   Palm(b, {624, 392}, {606, 216}, 56);
-  Title(b, lettering);
+  if (with_title) DrawTitle(b, lettering, 100, 172);
   Vignette(b);
   return b;
 }
