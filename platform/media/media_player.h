@@ -33,6 +33,8 @@ class MediaPlayer : public ui::Control {
 
   // Whether pictures and sound are decoded while playing; set before Open.
   static void SetDecoding(bool decode);
+  // Whether a film that finds the sound device closed opens it on SDL's silent driver.
+  static void SetSilent(bool silent);
 
   std::filesystem::path file_name;  // the file on this machine
   std::string display_name;         // how errors and the log name it ("data1\GAME0.dat")
@@ -49,6 +51,8 @@ class MediaPlayer : public ui::Control {
   std::uint64_t Length() const;
 
  private:
+  void Tick();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
