@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -77,10 +78,34 @@ void Compare() {
     if (std::system(command.c_str()) != 0) return;
     theirs = std::min(theirs, SecondsSince(start));
   }
+  // ffmpeg's own figure for its decoding loop alone, without its start-up (pictures only).
+  double loop = 0;
+  const std::string timed = "ffmpeg -nostdin -hide_banner -threads 1 -benchmark -i '" + Film().string() +
+                            "' -an -f null - 2>&1";
+  if (FILE* out = popen(timed.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, out)) {
+      if (const char* at = std::strstr(line, "rtime=")) loop = std::atof(at + 6);
+    }
+    pclose(out);
+  }
+  // The sound of the whole film, decoded and resampled up front as Play does.
+  double sound = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    media::FilmDecoder decoder(Film(), "GAME0.dat");
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(decoder.Sound(0, decoder.length(), 44100, 2, false).data());
+    sound = std::min(sound, SecondsSince(start));
+  }
   std::printf("film %.1f s: our decode with conversion %.1f ms, %.0fx real time (needs >= 20x)\n", film_seconds,
               ours * 1000, film_seconds / ours);
   std::printf("ffmpeg -threads 1 -f null: %.1f ms wall; ours / ffmpeg = %.2f (needs <= 1.3)\n", theirs * 1000,
               ours / theirs);
+  if (loop > 0) {
+    std::printf("ffmpeg -benchmark decoding loop alone (no conversion): %.1f ms; ours / that = %.2f\n", loop * 1000,
+                ours / loop);
+  }
+  std::printf("its sound to 44.1 kHz stereo at Play: %.1f ms\n", sound * 1000);
 }
 
 }  // namespace

@@ -206,6 +206,7 @@ FilmDecoder::~FilmDecoder() { sws_freeContext(impl_->scaler); }
 std::uint64_t FilmDecoder::length() const { return impl_->length; }
 std::uint64_t FilmDecoder::frame_interval() const { return impl_->interval; }
 bool FilmDecoder::has_sound() const { return impl_->has_sound; }
+std::uint64_t FilmDecoder::picture_time() const { return impl_->picture_time; }
 
 bool FilmDecoder::Next(gfx::Bitmap& picture, std::uint64_t& time) {
   Impl& d = *impl_;

@@ -26,6 +26,8 @@ class FilmDecoder {
   // The time one picture stays up, from the stream's frame rate (40 for 25 pictures a second).
   std::uint64_t frame_interval() const;
   bool has_sound() const;
+  // The time of the picture decoded last.
+  std::uint64_t picture_time() const;
 
   // Decodes the next picture into `picture` and returns true; false at the end of the
   // stream. `time` receives the picture's time.

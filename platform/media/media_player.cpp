@@ -22,6 +22,7 @@ constexpr std::uint64_t kTick = 40;
 }  // namespace
 
 struct MediaPlayer::Impl {
+  ui::Application* app = nullptr;  // the clock, while playing
   ui::Panel* display = nullptr;
   std::unique_ptr<FilmDecoder> decoder;
   bool decode = true;  // fixed at Open
@@ -68,9 +69,7 @@ std::uint64_t MediaPlayer::Length() const { return impl_->length; }
 std::uint64_t MediaPlayer::Position() const {
   const Impl& d = *impl_;
   if (!d.playing) return d.position;
-  // `this` is const here but application() is not; the clock itself is read-only.
-  ui::Application* app = const_cast<MediaPlayer*>(this)->application();
-  const std::uint64_t now = app ? app->Now() : d.started;
+  const std::uint64_t now = d.app ? d.app->Now() : d.started;
   return std::min(d.to, d.from + (now - d.started));
 }
 
@@ -86,7 +85,7 @@ void MediaPlayer::Play(std::optional<std::uint64_t> from, std::optional<std::uin
   }
   if (start == end) return;
 
-  ui::Application* app = application();
+  d.app = application();
   if (!d.timer) {
     d.timer = &ui::Create<ui::Timer>(*this, name() + "Clock", kTick, false);
     d.timer->OnTimer = [this](ui::Timer&) { Tick(); };
@@ -101,7 +100,7 @@ void MediaPlayer::Play(std::optional<std::uint64_t> from, std::optional<std::uin
   }
   d.from = start;
   d.to = end;
-  d.started = app ? app->Now() : 0;
+  d.started = d.app ? d.app->Now() : 0;
   d.playing = true;
   d.timer->SetInterval(kTick);
   d.timer->Start();
@@ -111,11 +110,20 @@ void MediaPlayer::Tick() {
   Impl& d = *impl_;
   if (!d.playing) return;
   const std::uint64_t at = Position();
-  if (d.decode && d.decoder->ShowAt(at, d.picture) && d.display) d.display->SetPicture(d.picture);
+  if (d.decode) {
+    const std::uint64_t before = d.decoder->picture_time();
+    // The panel gets a picture only when another one is up.
+    if (d.decoder->ShowAt(at, d.picture) && d.decoder->picture_time() != before && d.display) {
+      d.display->SetPicture(d.picture);
+    }
+  }
   if (at >= d.to) {
     d.playing = false;
     d.position = d.to;
     d.timer->Stop();
+  } else if (d.to - at < kTick) {
+    // The last tick lands on the end, so a film is over exactly at its length.
+    d.timer->SetInterval(d.to - at);
   }
 }
 

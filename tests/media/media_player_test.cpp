@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/media/effect_player.h"
 #include "platform/media/film_decoder.h"
@@ -126,18 +128,22 @@ TEST_F(MediaPlayerTest, AFileThatIsNoFilmRaisesMediaErrorNamingIt) {
 
 TEST_F(MediaPlayerTest, PositionMovesWithTheClockAndStopsAtTheEnd) {
   Open(false);
+  const std::uint64_t length = player->Length();
   std::uint64_t at_one_second = 0;
   bool playing_then = false;
-  ui.Run({[&] { player->Play(); }, ui.Wait(1000), [&] {
+  bool playing_just_before_the_end = false;
+  ui.Run({[&] { player->Play(); }, ui.Wait(1000),
+          [&] {
             at_one_second = player->Position();
             playing_then = player->playing();
           },
-          ui.Wait(2500)});
+          ui.Wait(length - 1000 - 1), [&] { playing_just_before_the_end = player->playing(); }, ui.Wait(1)});
   EXPECT_EQ(at_one_second, 1000u);
   EXPECT_TRUE(playing_then);
-  EXPECT_EQ(player->Position(), player->Length());
+  EXPECT_TRUE(playing_just_before_the_end);
+  // Over exactly at its length, and stopped it runs no timer.
+  EXPECT_EQ(player->Position(), length);
   EXPECT_FALSE(player->playing());
-  // Stopped, it runs no timer.
   const auto* clock = player->FindAs<ui::Timer>("MediaPlayer1Clock");
   ASSERT_NE(clock, nullptr);
   EXPECT_FALSE(clock->enabled());
@@ -200,6 +206,15 @@ TEST_F(MediaPlayerTest, DecodedPicturesKeepUpWithTheClock) {
 }
 
 // --- Sound --------------------------------------------------------------------------------
+
+TEST_F(MediaPlayerTest, TheSoundOfARangeIsAsLongAsTheRange) {
+  FilmDecoder decoder(Films::Get().film, "film");
+  ASSERT_TRUE(decoder.has_sound());
+  const std::vector<std::uint8_t> sound = decoder.Sound(1000, 2500, 44100, 2, false);
+  EXPECT_EQ(sound.size(), 1500u * 441 / 10 * 4);
+  const auto loud = std::count_if(sound.begin(), sound.end(), [](std::uint8_t b) { return b != 0; });
+  EXPECT_GT(loud, static_cast<std::ptrdiff_t>(sound.size() / 2)) << "the tone, not silence";
+}
 
 TEST_F(MediaPlayerTest, FilmSoundAndEffectsShareTheDeviceWithoutCuttingEachOtherOff) {
   EffectPlayer effects(true);
