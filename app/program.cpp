@@ -12,6 +12,7 @@
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/media/effect_player.h"
+#include "platform/media/media_player.h"
 #include "platform/sys/disc.h"
 #include "platform/sys/private_directory.h"
 #include "platform/sys/single_instance.h"
@@ -20,6 +21,7 @@
 #include "shell/first.h"
 #include "shell/help_launcher.h"
 #include "shell/med3.h"
+#include "shell/uflc.h"
 #include "shell/shell.h"
 
 namespace varendal::app {
@@ -88,11 +90,18 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     };
   }
 
-  // The menu (hidden while it is made), then the backdrop, then the menu is shown.
+  // The intro (the main window), the menu (hidden while it is made), the backdrop; then the
+  // intro is shown, and it hands over to the menu when its film ends.
+  media::MediaPlayer::SetDecoding(!options.drive);
+  media::MediaPlayer::SetSilent(options.drive || options.mute);
+  shell::TFfirst* menu = nullptr;  // lives as long as the loop that may show it
   try {
-    shell::TFfirst& menu = app.CreateForm<shell::TFfirst>(shell);
+    shell::TFFLIC& intro = app.CreateForm<shell::TFFLIC>(shell, [&menu] {
+      if (menu) menu->Show();
+    });
+    menu = &app.CreateForm<shell::TFfirst>(shell);
     app.CreateForm<shell::Tfmed3>();
-    menu.Show();
+    intro.Show();
   } catch (const std::exception& error) {
     app.ShowError(error.what());
   }

@@ -9,7 +9,7 @@ using testing::ProgramRun;
 
 TEST(Program, InputEndingEndsTheProgram) {
   ProgramRun run;
-  EXPECT_EQ(run.Drive(""), "0 open TFfirst\n0 end\n");
+  EXPECT_EQ(run.Drive(""), "0 open TFFLIC\n0 end\n");
   EXPECT_EQ(run.status, 0);
 }
 

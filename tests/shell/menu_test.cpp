@@ -23,9 +23,8 @@ std::string At(const char* command, const char* point) { return std::string(comm
 
 TEST(Menu, StartsWithTheMenuShownAndNothingMissing) {
   ProgramRun run;
-  const std::string out = run.Drive("get m1\nget mg1\nget Timer1\n");
+  const std::string out = run.MenuDrive("get m1\nget mg1\nget Timer1\n");
   EXPECT_EQ(out,
-            "0 open TFfirst\n"
             "Image m1 0 0 636 457 visible \"\" 0 636x457\n"
             "Image mg1 426 41 56 45 visible \"\" 2 none\n"
             "Timer Timer1 0 0 0 0 hidden \"\" 0 none\n"
@@ -34,9 +33,8 @@ TEST(Menu, StartsWithTheMenuShownAndNothingMissing) {
 
 TEST(Menu, TwoQuickClicksOpenTheFirstEntryOnce) {
   ProgramRun run;
-  const std::string out = run.Drive(At("click", kEntry1) + "wait 300\n" + At("click", kEntry5) + "get MGG1\nget MGG5\nwait 700\nget MGG1\nwait 2000\n");
+  const std::string out = run.MenuDrive(At("click", kEntry1) + "wait 300\n" + At("click", kEntry5) + "get MGG1\nget MGG5\nwait 700\nget MGG1\nwait 2000\n");
   EXPECT_EQ(out,
-            "0 open TFfirst\n"
             "0 effect 97\n"
             "Image MGG1 407 4 93 108 visible \"\" 0 93x108\n"
             "Image MGG5 304 50 105 117 hidden \"\" 0 105x117\n"
@@ -48,10 +46,9 @@ TEST(Menu, TwoQuickClicksOpenTheFirstEntryOnce) {
 
 TEST(Menu, ExitDelayIgnoresEntriesAndASecondRequestDoesNotProlongIt) {
   ProgramRun run;
-  const std::string out = run.Drive(At("move", kExit) + At("click", kExit) + "wait 1000\n" + At("click", kEntry2) +
+  const std::string out = run.MenuDrive(At("move", kExit) + At("click", kExit) + "wait 1000\n" + At("click", kEntry2) +
                                     "wait 1000\nclose\nwait 1500\n" + At("click", kExit) + "wait 10000\n");
   EXPECT_EQ(out,
-            "0 open TFfirst\n"
             "0 effect 98\n"
             "2000 effect 98\n"
             "3500 effect 98\n"
@@ -61,7 +58,7 @@ TEST(Menu, ExitDelayIgnoresEntriesAndASecondRequestDoesNotProlongIt) {
 
 TEST(Menu, EntriesLightUnderThePointerAndTheBackgroundClearsThem) {
   ProgramRun run;
-  const std::string out = run.Drive(At("move", kEntry1) + "get mg1\n" + At("move", kEntry5) + "get mg1\nget mg5\n" +
+  const std::string out = run.MenuDrive(At("move", kEntry1) + "get mg1\n" + At("move", kEntry5) + "get mg1\nget mg5\n" +
                                     At("move", kExit) + At("move", kEntry1) + "dump\n" + At("move", kBackground) +
                                     "get mg1\ndump\n");
   const Lines spots = ProgramRun::Lines(out, "Image mg");
@@ -79,9 +76,8 @@ TEST(Menu, EntriesLightUnderThePointerAndTheBackgroundClearsThem) {
 
 TEST(Menu, WithSoundOffNothingIsPlayedAndSoundOnPlays53AtOnce) {
   ProgramRun run;
-  const std::string out = run.Drive(At("click", kSound) + At("click", kEntry1) + "wait 1500\n" + At("click", kSound) + "wait 10\n");
+  const std::string out = run.MenuDrive(At("click", kSound) + At("click", kEntry1) + "wait 1500\n" + At("click", kSound) + "wait 10\n");
   EXPECT_EQ(out,
-            "0 open TFfirst\n"
             "0 effect 53\n"
             "1000 entry 1 opens nothing yet\n"
             "1500 effect 53\n"
@@ -90,7 +86,7 @@ TEST(Menu, WithSoundOffNothingIsPlayedAndSoundOnPlays53AtOnce) {
 
 TEST(Menu, Entry19OpensTheHelpContents) {
   ProgramRun run;
-  const std::string out = run.Drive(At("click", kEntry19) + "wait 1000\nget mgg19\n");
+  const std::string out = run.MenuDrive(At("click", kEntry19) + "wait 1000\nget mgg19\n");
   EXPECT_EQ(ProgramRun::Lines(out, "help"), (Lines{"1000 help VARENDAL.HLP cs01"}));
   EXPECT_NE(out.find("Image mgg19 0 261 220 199 hidden"), std::string::npos) << out;
 }

@@ -27,6 +27,27 @@ class ProgramRun {
     return out.str();
   }
 
+  // The same after the intro has been skipped: the script starts 200 ms in, when the menu
+  // is up whether the intro's film was skipped or missing; the output after the menu's
+  // opening, with times counted from the script's start.
+  std::string MenuDrive(const std::string& script, std::vector<std::string> args = {}) {
+    constexpr long kScriptStart = 200;
+    const std::string out = Drive("wait 100\nkey Escape\nwait 100\n" + script, std::move(args));
+    std::string relative;
+    bool menu_open = false;
+    for (const std::string& line : Lines(out)) {
+      const std::size_t blank = line.find(' ');
+      const bool timed = blank != std::string::npos && blank > 0 && line.find_first_not_of("0123456789") == blank;
+      if (!menu_open) {
+        menu_open = timed && line.substr(blank + 1) == "open TFfirst";
+        continue;
+      }
+      relative += timed ? std::to_string(std::stol(line.substr(0, blank)) - kScriptStart) + line.substr(blank) : line;
+      relative += '\n';
+    }
+    return relative;
+  }
+
   // The output's lines that contain `part`.
   static std::vector<std::string> Lines(const std::string& out, const std::string& part = "") {
     std::vector<std::string> lines;
