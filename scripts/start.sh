@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build
 cmake --preset default >/dev/null
-cmake --build --preset default --target varendal varendal-content
-echo "Sample disc in build/sample-disc:"
-(cd build/sample-disc && find . -mindepth 1 | sort | sed 's|^\./|  |')
+cmake --build --preset default --target varendal varendal-help varendal-content
+echo "The sample disc is in build/sample-disc: $(find build/sample-disc -type f | wc -l) files."
+build/app/varendal --check | tail -n 1
 exec build/app/varendal "$@"
