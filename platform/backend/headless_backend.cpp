@@ -36,6 +36,14 @@ std::optional<ui::InputEvent> HeadlessBackend::PollEvent() {
   return event;
 }
 
-void HeadlessBackend::Present(const gfx::Bitmap&) { ++presents_; }
+void HeadlessBackend::Present(const gfx::Bitmap&) {
+  ++presents_;
+  last_area_.reset();
+}
+
+void HeadlessBackend::PresentArea(const gfx::Bitmap&, const gfx::Rect& area) {
+  ++presents_;
+  last_area_ = area;
+}
 
 }  // namespace varendal::backend

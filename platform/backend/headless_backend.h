@@ -26,6 +26,9 @@ class HeadlessBackend : public ui::Backend {
   std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
   std::optional<ui::InputEvent> PollEvent() override;
   void Present(const gfx::Bitmap& desktop) override;
+  void PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) override;
+  // The area of the last partial present, or nothing when the last one showed everything.
+  const std::optional<gfx::Rect>& last_area() const { return last_area_; }
   void SetCursor(const gfx::CursorImage* cursor) override { cursor_ = cursor; }
 
   // Script steps.
@@ -47,6 +50,7 @@ class HeadlessBackend : public ui::Backend {
   bool ended_ = false;
   const gfx::CursorImage* cursor_ = nullptr;
   int presents_ = 0;
+  std::optional<gfx::Rect> last_area_;
 };
 
 }  // namespace varendal::backend

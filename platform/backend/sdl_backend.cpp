@@ -158,6 +158,22 @@ void SdlBackend::Present(const gfx::Bitmap& desktop) {
   SDL_RenderPresent(renderer_.get());
 }
 
+void SdlBackend::PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) {
+  const gfx::Rect part = area.Intersect({0, 0, kDesktopWidth, kDesktopHeight});
+  if (desktop.width() != kDesktopWidth || desktop.height() != kDesktopHeight || part.empty()) {
+    Present(desktop);
+    return;
+  }
+  // Only the rows of the changed part travel to the texture.
+  const SDL_Rect rect{part.left, part.top, part.width, part.height};
+  if (SDL_UpdateTexture(texture_.get(), &rect, desktop.row(part.top) + part.left,
+                        kDesktopWidth * static_cast<int>(sizeof(gfx::Pixel))) != 0) {
+    FailWithSdlError("cannot upload the desktop");
+  }
+  Draw();
+  SDL_RenderPresent(renderer_.get());
+}
+
 void SdlBackend::SetCursor(const gfx::CursorImage* cursor) { cursors_.Show(cursor); }
 
 gfx::Bitmap SdlBackend::ReadScreen() {

@@ -40,6 +40,7 @@ class SdlBackend final : public ui::Backend {
   std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
   std::optional<ui::InputEvent> PollEvent() override;
   void Present(const gfx::Bitmap& desktop) override;
+  void PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) override;
   void SetCursor(const gfx::CursorImage* cursor) override;
 
   // What the window shows, in its own pixels (the desktop times the factor, without the

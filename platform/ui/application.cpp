@@ -450,14 +450,46 @@ void Application::ReapReleasedForms() {
   }
 }
 
+void Application::InvalidateArea(const gfx::Rect& area) {
+  if (dirty_) return;
+  if (!dirty_area_) {
+    dirty_area_ = area;
+    return;
+  }
+  const int left = std::min(dirty_area_->left, area.left);
+  const int top = std::min(dirty_area_->top, area.top);
+  dirty_area_ = gfx::Rect{left, top, std::max(dirty_area_->right(), area.right()) - left,
+                          std::max(dirty_area_->bottom(), area.bottom()) - top};
+}
+
 void Application::Repaint() {
-  if (!dirty_) return;
-  Compose();
-  backend_.Present(desktop_);
+  if (dirty_) {
+    dirty_area_.reset();
+    Compose();
+    backend_.Present(desktop_);
+    return;
+  }
+  if (!dirty_area_) return;
+  const gfx::Rect area = dirty_area_->Intersect(kDesktopRect);
+  dirty_area_.reset();
+  if (area.empty()) return;
+  ComposeArea(area);
+  backend_.PresentArea(desktop_, area);
+}
+
+void Application::ComposeArea(const gfx::Rect& area) {
+  gfx::Canvas canvas(desktop_);
+  canvas.brush = {gfx::MakePixel(0, 0, 0), gfx::Brush::Style::kSolid};
+  canvas.FillRect(area);
+  for (const auto& form : forms_) {
+    if (form->visible()) PaintControl(*form, {form->left(), form->top()}, area);
+  }
+  PaintHint();
 }
 
 const gfx::Bitmap& Application::Compose() {
   dirty_ = false;
+  dirty_area_.reset();
   std::fill(desktop_.pixels().begin(), desktop_.pixels().end(), gfx::MakePixel(0, 0, 0));
   for (const auto& form : forms_) {
     if (form->visible()) PaintControl(*form, {form->left(), form->top()}, kDesktopRect);

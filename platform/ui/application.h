@@ -81,6 +81,8 @@ class Application {
   // Composes the desktop and shows it now, if anything changed.
   void Repaint();
   void Invalidate() { dirty_ = true; }
+  // Only this area of the desktop changed (a film's picture): composed and shown alone.
+  void InvalidateArea(const gfx::Rect& area);
   // The composed desktop of the last repaint.
   const gfx::Bitmap& desktop() const { return desktop_; }
   // Composes the desktop now, whether or not anything changed.
@@ -124,6 +126,7 @@ class Application {
   void ReportException(std::exception_ptr error);
   void PaintControl(const Control& control, gfx::Point origin, const gfx::Rect& clip);
   void PaintHint();
+  void ComposeArea(const gfx::Rect& area);
 
   Backend& backend_;
   gfx::FontRenderer& fonts_;
@@ -135,6 +138,7 @@ class Application {
   std::vector<std::vector<Form*>> modal_disabled_;
   gfx::Bitmap desktop_;
   bool dirty_ = true;
+  std::optional<gfx::Rect> dirty_area_;  // while nothing else changed
   bool terminated_ = false;
   bool reporting_error_ = false;
 

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/cursor_image.h"
+#include "platform/gfx/rect.h"
 #include "platform/ui/input_event.h"
 
 namespace varendal::ui {
@@ -25,6 +26,11 @@ class Backend {
   virtual std::optional<InputEvent> PollEvent() = 0;
   // Shows the composed desktop (640x480).
   virtual void Present(const gfx::Bitmap& desktop) = 0;
+  // The same when only `area` of the desktop changed since the last one.
+  virtual void PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) {
+    (void)area;
+    Present(desktop);
+  }
   // The pointer's look; nothing is the default arrow.
   virtual void SetCursor(const gfx::CursorImage* cursor) = 0;
 };

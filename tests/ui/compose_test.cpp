@@ -99,5 +99,33 @@ TEST(Compose, FormsStackWithStayOnTopAboveAndDrawingOnlyAfterAChange) {
   EXPECT_EQ(after_change, after_idle + 1);
 }
 
+// A film's next picture recomposes its panel alone, and the desktop comes out as a full
+// composition would make it.
+TEST(Compose, AFilmPictureRecomposesOnlyItsPanel) {
+  UiHarness ui;
+  Form& form = ui.app.CreateForm<Form>("TFFLIC");
+  Image& background = Create<Image>(form, "Image1");
+  background.SetBounds(0, 0, 640, 480);
+  background.SetPicture(gfx::Bitmap(640, 480, kBlue));
+  Panel& p1 = Create<Panel>(form, "p1");
+  p1.SetBounds(161, 120, 320, 240);
+  p1.SetPicture(gfx::Bitmap(32, 24, kRed));
+  Label& over = Create<Label>(p1, "Label1");  // a child over the film is drawn again too
+  over.SetBounds(10, 10, 20, 12);
+  over.font.color = kWhite;
+  over.SetCaption("x");
+  form.Show();
+  std::optional<gfx::Rect> area;
+  gfx::Bitmap partial;
+  ui.Run({ui.Wait(10), [&] { p1.SetPicture(gfx::Bitmap(32, 24, kGreen)); }, ui.Wait(10), [&] {
+            area = ui.backend.last_area();
+            partial = ui.app.desktop();
+          }});
+  ASSERT_TRUE(area.has_value());
+  EXPECT_EQ(*area, (gfx::Rect{161, 120, 320, 240}));
+  EXPECT_EQ(partial, ui.app.Compose());
+  EXPECT_EQ(partial.at(300, 300), kGreen);
+}
+
 }  // namespace
 }  // namespace varendal::ui
