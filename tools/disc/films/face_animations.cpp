@@ -36,8 +36,9 @@ void Face(gfx::Bitmap& b, Mood mood, double phase) {
   const double eye_y = cy - 8 + (mood == Mood::kSad ? 3 : 0);
   for (const double ex : {cx - 12, cx + 12}) art::Fill(b, art::Ellipse(ex, eye_y, 4, 6 * open), pal::kOutline);
   if (mood == Mood::kSad) {
-    art::Fill(b, art::Segment({cx - 19, cy - 19}, {cx - 7, cy - 15}, 2.2), pal::kOutline);
-    art::Fill(b, art::Segment({cx + 19, cy - 19}, {cx + 7, cy - 15}, 2.2), pal::kOutline);
+    // Brows raised at their inner ends: sorrow, not anger.
+    art::Fill(b, art::Segment({cx - 19, cy - 14}, {cx - 7, cy - 19}, 2.2), pal::kOutline);
+    art::Fill(b, art::Segment({cx + 19, cy - 14}, {cx + 7, cy - 19}, 2.2), pal::kOutline);
     art::Fill(b, art::Arc(cx, cy + 24, 13, M_PI * 1.2, M_PI * 1.8, 3), pal::kOutline);
     // A tear running down and starting again.
     const double ty = eye_y + 8 + 22 * phase;

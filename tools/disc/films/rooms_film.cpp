@@ -133,8 +133,9 @@ gfx::Bitmap DrawRoom(art::Lettering& lettering, int number) {
   // The room's name on a parchment plaque.
   const art::Box plaque{78, 6, 242, 40};
   art::DropShadow(b, art::RoundRect(plaque, 7), 1.2, 2, 2, 0.6);
-  art::Fill(b, art::RoundRect(plaque, 7), art::Vertical(plaque, pal::kParchment, pal::kParchmentShade));
   art::GoldFrame(b, plaque, 7, 2, false);
+  const art::Box parchment = plaque.Inset(3);
+  art::Fill(b, art::RoundRect(parchment, 5), art::Vertical(parchment, pal::kParchment, pal::kParchmentShade));
   const int em = lettering.FittingEm(room.name, 24, 12, true, plaque.width() - 20);
   art::FillMask(b, lettering.Ink(room.name, em, true, plaque.cx(), plaque.cy()), pal::kInk);
   return b;
