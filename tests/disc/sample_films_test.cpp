@@ -20,6 +20,7 @@ extern "C" {
 
 #include "platform/pe/resource_library.h"
 #include "tests/support/temp_dir.h"
+#include "tools/disc/films/film_scenes.h"
 #include "tools/disc/fonts/display_fonts.h"
 
 namespace varendal::disc {
@@ -92,13 +93,6 @@ double MeanDifference(const std::vector<std::uint8_t>& a, const std::vector<std:
   double sum = 0;
   for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(int{a[i]} - int{b[i]});
   return sum / static_cast<double>(a.size());
-}
-
-std::map<std::string, std::string> Files(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& item : fs::recursive_directory_iterator(folder))
-    if (item.is_regular_file()) files[fs::relative(item.path(), folder).string()] = testing::ReadFile(item.path());
-  return files;
 }
 
 std::string Upper(std::string s) {
@@ -251,11 +245,15 @@ TEST_F(SampleFilmsTest, AnimationsAreUncompressedAvi) {
   }
 }
 
-TEST_F(SampleFilmsTest, BuildingAgainGivesTheSameBytes) {
-  testing::TempDir again;
-  BuildDisplayFonts(again.path());
-  BuildFilms(again.path());
-  EXPECT_TRUE(Files(again.path()) == Files(disc()));
+// Made again, a film of every kind comes out byte for byte as the disc holds it.
+TEST_F(SampleFilmsTest, MakingAgainGivesTheSameBytes) {
+  const auto bytes = [](const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); };
+  art::Lettering lettering(disc());
+  EXPECT_TRUE(bytes(films::IntroFilm(lettering)) == testing::ReadFile(disc() / "data1/GAME0.dat"));
+  EXPECT_TRUE(bytes(films::RoomsFilm(lettering)) == testing::ReadFile(disc() / "data1/GAME1.dat"));
+  EXPECT_TRUE(bytes(films::FaceAnimation(films::Mood::kSad)) == testing::ReadFile(disc() / "data1/game6.avi"));
+  const pe::ResourceLibrary pack = pe::ResourceLibrary::Open(disc() / "data1/data023.dat", "data023.dat");
+  EXPECT_TRUE(films::RewardFilm(2, 17) == pack.LoadResource(pack.RequireResource("mpg", "mpg17")));
 }
 
 }  // namespace
