@@ -2,6 +2,7 @@
 
 #include "tools/disc/art/intro_art.h"
 #include "tools/disc/art/menu_art.h"
+#include "tools/disc/films/sample_films.h"
 #include "tools/disc/fonts/display_fonts.h"
 #include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
@@ -20,6 +21,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildMenuArt(folder);
   BuildIntroArt(folder);
   BuildCursors(folder);
+  BuildFilms(folder);
 }
 
 }  // namespace varendal::disc
