@@ -71,16 +71,24 @@ std::vector<std::uint8_t> IntroFilm(art::Lettering& lettering) {
     const double ox = (kSceneWidth - kFilmWidth - 1) * (1 - Ease(t / 7.0));
     const double oy = (kSceneHeight - kFilmHeight - 1) * (1 - Ease(t / 7.0)) * 0.6;
     const int ix = static_cast<int>(ox), iy = static_cast<int>(oy);
-    const double fx = ox - ix, fy = oy - iy;
     // Fading in from black, and out at the end.
     const double light = std::clamp(std::min(t / 0.8, (7.0 - t) / 0.6), 0.0, 1.0);
+    // Bilinear weights in 1/256ths, the light folded into them.
+    const auto fx = static_cast<unsigned>((ox - ix) * 256), fy = static_cast<unsigned>((oy - iy) * 256);
+    const auto gain = static_cast<unsigned>(light * 256);
+    const unsigned w00 = (256 - fx) * (256 - fy), w01 = fx * (256 - fy), w10 = (256 - fx) * fy, w11 = fx * fy;
     for (int y = 0; y < kFilmHeight; ++y) {
       const gfx::Pixel* r0 = scene.row(y + iy) + ix;
       const gfx::Pixel* r1 = scene.row(y + iy + 1) + ix;
       gfx::Pixel* out = frame.row(y);
       for (int x = 0; x < kFilmWidth; ++x) {
-        const gfx::Pixel top = art::Mix(r0[x], r0[x + 1], fx), bottom = art::Mix(r1[x], r1[x + 1], fx);
-        out[x] = art::Darker(art::Mix(top, bottom, fy), 1 - light);
+        gfx::Pixel p = 0xFF000000u;
+        for (const unsigned shift : {0u, 8u, 16u}) {
+          const unsigned c = ((r0[x] >> shift & 0xFF) * w00 + (r0[x + 1] >> shift & 0xFF) * w01 +
+                              (r1[x] >> shift & 0xFF) * w10 + (r1[x + 1] >> shift & 0xFF) * w11) >> 16;
+          p |= (c * gain >> 8) << shift;
+        }
+        out[x] = p;
       }
     }
     // Stars drifting slowly across the upper sky, twinkling.

@@ -97,7 +97,10 @@ void DrawScene(gfx::Bitmap& b, const Recipe& r, double t) {
     }
     case 1: {
       const double sun_y = 220 - 130 * Ease(u * 1.2);
-      art::Glow(b, art::Circle(160, sun_y, 34), pal::kGlow, 14, 1.5);
+      // The halo as a radial fade: cheaper than blurring the disc every picture.
+      art::Fill(b, art::Circle(160, sun_y, 70),
+                art::Radial({160, sun_y}, 70, {{0, art::WithAlpha(pal::kGlow, 0.9)}, {0.5, art::WithAlpha(pal::kGlow, 0.55)},
+                                               {1, art::WithAlpha(pal::kGlow, 0)}}));
       art::Fill(b, art::Circle(160, sun_y, 34), art::Radial({160, sun_y}, 34, {{0, pal::kSun}, {0.8, pal::kSun}, {1, pal::kSunRim}}));
       for (int k = 0; k < 12; ++k) {
         const double a = k * M_PI / 6 + t * 0.4;
