@@ -30,17 +30,10 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
   return files;
 }
 
-// One disc folder with the fonts and the menu art, built once for the suite.
+// The menu art as the build made it on the sample disc.
 class MenuArtTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    disc_ = std::make_unique<testing::TempDir>();
-    BuildDisplayFonts(disc_->path());
-    BuildMenuArt(disc_->path());
-  }
-  static void TearDownTestSuite() { disc_.reset(); }
-
-  static const fs::path& disc() { return disc_->path(); }
+  static fs::path disc() { return VARENDAL_SAMPLE_DISC_DIR; }
   static gfx::Bitmap Picture(const std::string& relative) { return gfx::ReadPng(disc() / relative, relative); }
   static std::string LargePicture(int entry) {
     return "art/TFfirst/" + std::string(entry == 19 ? "mgg" : "MGG") + std::to_string(entry) + ".png";
@@ -52,12 +45,7 @@ class MenuArtTest : public ::testing::Test {
     }
     return false;
   }
-
- private:
-  static std::unique_ptr<testing::TempDir> disc_;
 };
-
-std::unique_ptr<testing::TempDir> MenuArtTest::disc_;
 
 // The cursor files alone, which need no fonts.
 class CursorsTest : public ::testing::Test {
@@ -190,7 +178,8 @@ TEST_F(MenuArtTest, BuildingAgainGivesTheSameBytes) {
   fs::copy_file(disc() / "read01.ttf", again / "read01.ttf");
   fs::copy_file(disc() / "read01b.ttf", again / "read01b.ttf");
   BuildMenuArt(again.path());
-  const auto first = Files(disc() / "art");
+  auto first = Files(disc() / "art");
+  std::erase_if(first, [](const auto& file) { return file.first.rfind("TFFLIC", 0) == 0; });  // the intro's
   const auto second = Files(again / "art");
   EXPECT_EQ(first.size(), 27u);  // 25 pictures of the menu, 2 of the message boxes
   EXPECT_TRUE(first == second);

@@ -109,19 +109,11 @@ constexpr FilmPack kPacks[] = {{"data1/data002.dat", 1, 9},   {"data1/data003.da
                                {"data1/data021.dat", 6, 10},  {"data1/data022.dat", 11, 15},
                                {"data1/data023.dat", 16, 21}, {"data1/data024.dat", 22, 27}};
 
-// The fonts and the films, built once for the suite.
+// The films as the build made them on the sample disc (building them takes seconds, and
+// every test runs in a process of its own).
 class SampleFilmsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    disc_ = std::make_unique<testing::TempDir>();
-    BuildDisplayFonts(disc_->path());
-    const auto start = std::chrono::steady_clock::now();
-    BuildFilms(disc_->path());
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("films built in %.2f s\n", took.count());
-  }
-  static void TearDownTestSuite() { disc_.reset(); }
-  static const fs::path& disc() { return disc_->path(); }
+  static fs::path disc() { return VARENDAL_SAMPLE_DISC_DIR; }
 
   // The fields of the rooms table, two a record.
   static std::vector<int> RoomTable() {
@@ -132,9 +124,7 @@ class SampleFilmsTest : public ::testing::Test {
     return fields;
   }
 
-  static std::unique_ptr<testing::TempDir> disc_;
 };
-std::unique_ptr<testing::TempDir> SampleFilmsTest::disc_;
 
 TEST_F(SampleFilmsTest, WritesEveryFilmFile) {
   for (const char* file : {"data1/GAME0.dat", "data1/GAME1.dat", "data2/data001", "data1/game5.avi", "data1/game6.avi",
