@@ -18,7 +18,7 @@ if [ "${VARENDAL_QUICK:-0}" != 1 ]; then
   if command -v clang++ >/dev/null 2>&1; then
     echo "== fuzzers"
     cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz -j "$jobs"
+    cmake --build --preset fuzz -j "$jobs" --target fuzzers
     for fuzzer in build-fuzz/fuzz/*_fuzzer; do
       name=$(basename "$fuzzer")
       corpus=fuzz/corpus/${name%_fuzzer}
