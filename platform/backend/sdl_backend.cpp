@@ -1,5 +1,7 @@
 #include "platform/backend/sdl_backend.h"
 
+#include <cstring>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,6 +25,21 @@ bool IsFullscreenToggle(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN &&
          (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
          (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+// Whether the renderer draws through a GL that runs on the processor (Mesa's llvmpipe or
+// softpipe, as under Xvfb or without a graphics driver): there SDL's own software renderer
+// costs a fraction of the time, since it sends only the window's pixels to the X server.
+bool RendersOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
 }
 
 }  // namespace
@@ -54,6 +71,10 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), st
                                  windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
   if (!window_) FailWithSdlError("cannot create the window");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (renderer_ && RendersOnTheProcessor(renderer_.get())) {
+    renderer_.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) FailWithSdlError("cannot create a renderer");
   // Whole factors only, the rest of the window black; mouse events come in desktop pixels.
