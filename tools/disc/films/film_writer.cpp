@@ -185,6 +185,16 @@ FramePtr PictureFrame(const AVCodecContext& c) {
   return frame;
 }
 
+// Draws picture `index`, converts it to the stream's format and sends it as frame `index`.
+void SendPicture(Output& out, int stream, Converter& converter, gfx::Bitmap& picture, const FrameSource& draw,
+                 int index) {
+  draw(index, picture);
+  FramePtr frame = PictureFrame(out.codec(stream));
+  converter.Convert(picture, *frame);
+  frame->pts = index;
+  out.Send(stream, frame.get());
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeMpegFilm(int frame_count, const FrameSource& draw,
@@ -240,11 +250,7 @@ std::vector<std::uint8_t> EncodeMpegFilm(int frame_count, const FrameSource& dra
   };
   for (int i = 0; i < frame_count; ++i) {
     if (audio >= 0) send_sound_until(static_cast<std::int64_t>(i + 1) * kSoundRate / kFilmFps);
-    draw(i, picture);
-    FramePtr frame = PictureFrame(out.codec(video));
-    converter.Convert(picture, *frame);
-    frame->pts = i;
-    out.Send(video, frame.get());
+    SendPicture(out, video, converter, picture, draw, i);
   }
   out.Send(video, nullptr);
   if (audio >= 0) out.Send(audio, nullptr);
@@ -263,13 +269,7 @@ std::vector<std::uint8_t> EncodeAviAnimation(int frame_count, int fps, const Fra
   out.Begin();
   Converter converter(kAnimationWidth, kAnimationHeight, AV_PIX_FMT_BGR24);
   gfx::Bitmap picture(kAnimationWidth, kAnimationHeight);
-  for (int i = 0; i < frame_count; ++i) {
-    draw(i, picture);
-    FramePtr frame = PictureFrame(out.codec(video));
-    converter.Convert(picture, *frame);
-    frame->pts = i;
-    out.Send(video, frame.get());
-  }
+  for (int i = 0; i < frame_count; ++i) SendPicture(out, video, converter, picture, draw, i);
   out.Send(video, nullptr);
   return out.End();
 }
