@@ -1,9 +1,11 @@
 #include "tools/disc/sample_disc.h"
 
+#include "tools/disc/art/game_art.h"
 #include "tools/disc/art/intro_art.h"
 #include "tools/disc/art/menu_art.h"
 #include "tools/disc/films/sample_films.h"
 #include "tools/disc/fonts/display_fonts.h"
+#include "tools/disc/pictures/board_pictures.h"
 #include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
 
@@ -21,6 +23,8 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildMenuArt(folder);
   BuildIntroArt(folder);
   BuildCursors(folder);
+  BuildGameArt(folder);
+  BuildBoardPictures(folder);
   BuildFilms(folder);
 }
 
