@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/disc_check.h"
+#include "app/game_screens.h"
 #include "app/sample_disc_location.h"
 #include "platform/backend/driver.h"
 #include "platform/backend/headless_backend.h"
@@ -78,6 +79,7 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   media::EffectPlayer effects(options.drive || options.mute);
   const std::uint64_t seed = options.seed ? *options.seed : static_cast<std::uint64_t>(std::random_device{}());
   shell::Shell shell(app, disc, effects, seed);
+  RegisterGameScreens(shell);
   std::unique_ptr<backend::Driver> driver;
   if (headless) {
     driver = std::make_unique<backend::Driver>(app, *headless, in, out);

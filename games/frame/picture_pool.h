@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/random_source.h"
+
+namespace varendal::games {
+
+// The pictures still to come on a screen: every number 1..N once before any repeats. A draw
+// takes a uniformly chosen one of those left; once none is left the pool is full again, so
+// the draw after the last may repeat the one just drawn.
+class PicturePool {
+ public:
+  explicit PicturePool(int size);
+
+  int size() const { return size_; }
+  int length() const { return static_cast<int>(left_.size()); }
+  // The numbers still to come, in ascending order.
+  const std::vector<int>& left() const { return left_; }
+
+  int Draw(shell::RandomSource& random);
+  void Refill();
+
+ private:
+  int size_;
+  std::vector<int> left_;
+};
+
+// The board pictures of every picture game: pack "data1\data007.dat", prefix "l".
+inline constexpr int kBoardPictureCount = 354;
+inline constexpr const char* kBoardPicturePack = "data1\\data007.dat";
+inline constexpr const char* kBoardPicturePrefix = "l";
+
+}  // namespace varendal::games
