@@ -24,7 +24,7 @@ class TFgame1 : public GameScreen {
   TFgame1(ui::Application& app, shell::Shell& shell);
 
   const CloneAndJump& game() const { return *game_; }
-  const PictureBoard& board() const { return *board_; }
+  PictureBoard& board() { return *board_; }
   bool dragging() const { return Dragging; }
 
  protected:

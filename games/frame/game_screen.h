@@ -34,6 +34,9 @@ class GameScreen : public ui::Form {
   // Help (`out4Click`): effect 2, then the help file at the screen's topic.
   void Help();
 
+  // Whether the highlight of a control (`out2`, `out4`, a hot spot) shows its lit look.
+  bool lit(const std::string& control) const;
+
  protected:
   shell::Shell& shell() { return shell_; }
   void PlayEffect(int number);
@@ -67,9 +70,6 @@ class GameScreen : public ui::Form {
   // Show picture (the picture button): effect 31, the button goes, the picture comes in front.
   void ShowPicture();
   void ClearHighlights(const ui::Control& parent);
-
-  ui::Image* picture_button() const { return picture_button_; }
-  bool lit(const std::string& control) const;
 
  private:
   // A highlight and how it goes dark again.

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/scratch_location.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/media/effect_player.h"
+#include "platform/sys/disc.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "shell/shell.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/ui_harness.h"
+
+namespace varendal::testing {
+
+// Sets the private directory before anything looks for it.
+struct RuntimeDir {
+  RuntimeDir() { ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1); }
+  TempDir dir;
+};
+
+// A game screen on the headless backend, on the sample disc (after any folders given), as
+// the menu opens it: with OpenedFromMenu set.
+class GameHarness {
+ public:
+  explicit GameHarness(std::vector<std::filesystem::path> folders = {})
+      : disc(WithSampleDisc(std::move(folders))), shell(ui.app, disc, effects, 7) {
+    content::LocateScratchDir(shell.scratch());
+  }
+
+  template <class Screen>
+  Screen& Open() {
+    shell.OpenedFromMenu = true;
+    Screen& screen = ui.app.CreateForm<Screen>(shell);
+    screen.Show();
+    return screen;
+  }
+
+  // The log without the notes of missing artwork.
+  std::vector<std::string> Events() {
+    std::vector<std::string> events;
+    for (const std::string& line : ui.app.log().Texts()) {
+      if (line.rfind("art ", 0) != 0) events.push_back(line);
+    }
+    return events;
+  }
+  void ClearLog() { ui.app.log().Clear(); }
+
+  // The composed desktop.
+  const gfx::Bitmap& Screen() { return ui.app.Compose(); }
+
+  RuntimeDir runtime;
+  UiHarness ui;
+  sys::Disc disc;
+  media::EffectPlayer effects{true};
+  shell::Shell shell;
+
+ private:
+  static std::vector<std::filesystem::path> WithSampleDisc(std::vector<std::filesystem::path> folders) {
+    folders.emplace_back(VARENDAL_SAMPLE_DISC_DIR);
+    return folders;
+  }
+};
+
+// Whether two pictures hold the same pixels in two rectangles of the same size.
+inline bool SamePixels(const gfx::Bitmap& a, gfx::Rect in_a, const gfx::Bitmap& b, gfx::Point in_b) {
+  for (int y = 0; y < in_a.height; ++y) {
+    for (int x = 0; x < in_a.width; ++x) {
+      if (a.at(in_a.left + x, in_a.top + y) != b.at(in_b.x + x, in_b.y + y)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace varendal::testing
