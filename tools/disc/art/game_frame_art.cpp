@@ -358,7 +358,9 @@ gfx::Bitmap DrawEmptyTile() {
   gfx::Bitmap tile(kBoardTile, kBoardTile, kGrout);
   GlazedTile(tile, {0, 0, static_cast<double>(kBoardTile), static_cast<double>(kBoardTile)}, 3, kTeal, false);
   // The glaze catches the light along the upper left.
-  Fill(tile, Ellipse(kBoardTile * 0.32, kBoardTile * 0.18, kBoardTile * 0.3, kBoardTile * 0.1), kWhite, 0.08);
+  const double top = kBoardTile * 0.08, bottom = kBoardTile * 0.28;
+  Fill(tile, Ellipse(kBoardTile * 0.34, (top + bottom) / 2, kBoardTile * 0.3, (bottom - top) / 2),
+       Linear({0, top}, {0, bottom}, {{0, WithAlpha(kWhite, 0.14)}, {1, WithAlpha(kWhite, 0.0)}}));
   return tile;
 }
 
