@@ -174,10 +174,7 @@ void TFgame1::Timer2Timer() {
   Timer2->Stop();
   ui::Image& lit = game_->current_player() == 1 ? *m11 : *m12;
   ui::Image& dark = game_->current_player() == 1 ? *m12 : *m11;
-  lit.ClearPicture();
-  gfx::Canvas canvas = lit.PictureCanvas();
-  canvas.CopyRect({0, 0, lit.width(), lit.height()}, m33->picture(),
-                  {lit.left() - m33->left(), lit.top() - m33->top(), lit.width(), lit.height()});
+  LightFromSheet(lit, *m33);
   dark.ClearPicture();
 }
 

@@ -145,6 +145,28 @@ ui::Label& GameScreen::AddHotSpot(ui::Control& parent, const std::string& name, 
   return spot;
 }
 
+ui::Image& GameScreen::AddCropHotSpot(ui::Control& parent, const std::string& name, const gfx::Rect& bounds,
+                                      const ui::Image& sheet, const std::string& hint_text) {
+  ui::Image& spot = ui::Create<ui::Image>(parent, name);
+  spot.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  spot.hint = hint_text;
+  spot.SetCursor(2);
+  Highlight& highlight = AddHighlight(parent, name, [&spot] { spot.ClearPicture(); });
+  spot.OnMouseMove = [&highlight, &spot, &sheet](ui::Control&, unsigned, int, int) {
+    if (highlight.lit) return;
+    highlight.lit = true;
+    LightFromSheet(spot, sheet);
+  };
+  return spot;
+}
+
+void GameScreen::LightFromSheet(ui::Image& control, const ui::Image& sheet) {
+  control.ClearPicture();
+  gfx::Canvas canvas = control.PictureCanvas();
+  canvas.CopyRect({0, 0, control.width(), control.height()}, sheet.picture(),
+                  {control.left() - sheet.left(), control.top() - sheet.top(), control.width(), control.height()});
+}
+
 ui::Label& GameScreen::AddNewGameArea(ui::Control& parent, const gfx::Rect& bounds, ui::Image& art) {
   ui::Label& area = AddHotSpot(parent, info_.new_game_area, bounds, art, "new game");
   area.OnClick = [this](ui::Control&) { NewGame(); };

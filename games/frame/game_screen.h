@@ -59,6 +59,13 @@ class GameScreen : public ui::Form {
   // the hot spot counts as background. `hint_text` and the hand cursor.
   ui::Label& AddHotSpot(ui::Control& parent, const std::string& name, const gfx::Rect& bounds, ui::Image& art,
                         const std::string& hint_text);
+  // A hot spot lit by crop copy: the rectangle of `sheet` (hidden art lying behind the
+  // background) under the spot is copied into the spot's own picture; dark, the spot has no
+  // picture and the background shows through. `hint` and the hand cursor.
+  ui::Image& AddCropHotSpot(ui::Control& parent, const std::string& name, const gfx::Rect& bounds,
+                            const ui::Image& sheet, const std::string& hint_text);
+  // The crop copy itself, for controls that the game lights by its own rules.
+  static void LightFromSheet(ui::Image& control, const ui::Image& sheet);
   // The new-game area of the screen's table: a hot spot that starts a new game.
   ui::Label& AddNewGameArea(ui::Control& parent, const gfx::Rect& bounds, ui::Image& art);
   // The picture button: hidden while a game is played; a click shows `picture` in front.

@@ -179,7 +179,10 @@ TEST_F(MenuArtTest, BuildingAgainGivesTheSameBytes) {
   fs::copy_file(disc() / "read01b.ttf", again / "read01b.ttf");
   BuildMenuArt(again.path());
   auto first = Files(disc() / "art");
-  std::erase_if(first, [](const auto& file) { return file.first.rfind("TFFLIC", 0) == 0; });  // the intro's
+  // Only the menu's and the message boxes' folders: the other screens' art is built elsewhere.
+  std::erase_if(first, [](const auto& file) {
+    return file.first.rfind("TFfirst", 0) != 0 && file.first.rfind("Tfmed", 0) != 0;
+  });
   const auto second = Files(again / "art");
   EXPECT_EQ(first.size(), 27u);  // 25 pictures of the menu, 2 of the message boxes
   EXPECT_TRUE(first == second);

@@ -173,3 +173,50 @@ TEST_F(GameFrameTest, APictureThatCannotBeLoadedIsReportedAndTheGameGoesOn) {
 
 }  // namespace
 }  // namespace varendal::games
+
+namespace varendal::games {
+namespace {
+
+// A screen with only a crop-copy hot spot over a background, its sheet behind it.
+class CropScreen : public GameScreen {
+ public:
+  CropScreen(ui::Application& app, shell::Shell& shell) : GameScreen(app, shell, 9) {
+    sheet = &ui::Create<ui::Image>(*this, "Image5");
+    sheet->SetBounds(100, 100, 60, 40);
+    gfx::Bitmap art(60, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) art.set(x, y, gfx::MakePixel(static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 9));
+    sheet->SetPicture(art);
+    AddBackground(*this, "Image3", {0, 0, 640, 480});
+    spot = &AddCropHotSpot(*this, "mn3", {110, 120, 30, 15}, *sheet, "New game");
+    other = &ui::Create<ui::Image>(*this, "other");
+    other->SetBounds(140, 120, 20, 15);
+  }
+  void NewGame() override {}
+  ui::Image* sheet;
+  ui::Image* spot;
+  ui::Image* other;
+};
+
+TEST(CropHotSpotTest, LightsWithTheSheetUnderItUntilTheBackgroundIsReached) {
+  GameHarness h;
+  CropScreen* screen = nullptr;
+  bool lit_picture = false, still_lit = false, dark = false;
+  h.ui.Run({[&] {
+              screen = &h.ui.app.CreateForm<CropScreen>(h.shell);
+              screen->Show();
+            },
+            h.ui.Move(115, 125),
+            [&] {
+              lit_picture = screen->spot->has_picture() &&
+                            testing::SamePixels(screen->spot->picture(), {0, 0, 30, 15}, screen->sheet->picture(), {10, 20});
+            },
+            h.ui.Move(150, 125), [&] { still_lit = screen->lit("mn3") && screen->spot->has_picture(); },
+            h.ui.Move(300, 300), [&] { dark = !screen->lit("mn3") && !screen->spot->has_picture(); }});
+  EXPECT_TRUE(lit_picture);
+  EXPECT_TRUE(still_lit);
+  EXPECT_TRUE(dark);
+}
+
+}  // namespace
+}  // namespace varendal::games
