@@ -210,7 +210,8 @@ void PaintSky(gfx::Bitmap& b, const Light& l, double horizon, std::uint32_t seed
     for (int x = 0; x < b.width(); ++x) {
       gfx::Pixel p = base;
       if (l.glow_strength > 0) {
-        const double d = std::hypot(x + 0.5 - l.sun_x, (y + 0.5 - l.sun_y) * 1.4);
+        const double dx = x + 0.5 - l.sun_x, dy = (y + 0.5 - l.sun_y) * 1.4;
+        const double d = std::sqrt(dx * dx + dy * dy);
         p = Blend(p, l.glow, l.glow_strength * std::exp(-d / reach));
       }
       row[x] = p;
