@@ -12,4 +12,7 @@ namespace varendal::disc {
 // display fonts (the calligraphy pictures letter with them).
 void BuildBoardPictures(const std::filesystem::path& disc);
 
+// The JPEG quality the pictures are encoded at.
+inline constexpr int kBoardPictureQuality = 88;
+
 }  // namespace varendal::disc
