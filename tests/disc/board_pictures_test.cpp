@@ -131,10 +131,10 @@ TEST_F(BoardPicturesTest, TheSquaresTableGivesEveryTilesCorner) {
 }
 
 // Two pictures count as alike when their 20 x 20 thumbnails differ by less than 6 levels
-// (of 255) per channel on average. JPEG noise averages out in a 20 x 20 block (the same
-// picture encoded twice differs by well under 1), while a family that ignored its variant
-// gives 0 and a mere shift of a few hues over a shared layout stays under 6; the closest
-// different pictures of the disc still differ by about twice that.
+// (of 255) per channel on average. A family that paints the same picture for two variants
+// gives well under 1 (JPEG noise averages out over a 20 x 20 block); 6 levels is a plain
+// difference, as a new colour over a tenth of the picture or its whole light 2 % brighter.
+// The closest pictures of the sample disc (two night scenes) are about 8.6 apart.
 TEST_F(BoardPicturesTest, NoTwoPicturesAreAlike) {
   constexpr double kAlike = 6.0;
   double closest = 1e9;
