@@ -5,34 +5,13 @@
 #include <numbers>
 
 #include "shell/menu_entries.h"
+#include "tools/disc/art/card_parts.h"
 #include "tools/disc/art/style.h"
 
 namespace varendal::disc::art {
 namespace {
 
 using namespace palette;
-
-// The rim and face shared by the round buttons.
-void RoundButton(gfx::Bitmap& target, double cx, double cy, double r, gfx::Pixel light, gfx::Pixel dark, bool lit) {
-  const Shape button = Circle(cx, cy, r);
-  if (lit) {
-    Glow(target, button, kGlow, std::max(1, static_cast<int>(std::lround(r / 6))), 2.0);
-  } else {
-    DropShadow(target, button, r * 0.06, r * 0.1, std::max(1, static_cast<int>(std::lround(r / 12))), 0.6);
-  }
-  Fill(target, button, Linear({cx, cy - r}, {cx, cy + r}, lit ? std::vector<Stop>{{0, 0xFFFFF8D0u}, {0.5, 0xFFFFD45Au}, {1, 0xFFD08C26u}}
-                                                               : std::vector<Stop>{{0, kGoldLight}, {0.5, kGold}, {1, kGoldDark}}));
-  Stroke(target, Circle(cx, cy, r - 0.4), 0.9, kGoldDark, 0.9);
-  const double face = r * 0.8;
-  Fill(target, Circle(cx, cy, face), Radial({cx - face * 0.3, cy - face * 0.35}, face * 1.5, {{0, light}, {1, dark}}));
-  Stroke(target, Circle(cx, cy, face + 0.2), 0.9, kGoldDark, 0.9);
-}
-
-void Highlight(gfx::Bitmap& target, double cx, double cy, double r) {
-  const double hy = cy - r * 0.45;
-  Fill(target, Ellipse(cx, hy, r * 0.5, r * 0.26),
-       Linear({cx, hy - r * 0.26}, {cx, hy + r * 0.26}, {{0, WithAlpha(kWhite, 0.55)}, {1, WithAlpha(kWhite, 0.0)}}));
-}
 
 }  // namespace
 
@@ -43,7 +22,7 @@ void DrawExitBadge(gfx::Bitmap& target, double cx, double cy, double r, bool lit
                             Segment({cx - arm, cy + arm}, {cx + arm, cy - arm}, width));
   DropShadow(target, cross, r * 0.04, r * 0.07, 1, 0.6);
   Fill(target, cross, lit ? 0xFFFFF6D8u : 0xFFFFFFFFu);
-  Highlight(target, cx, cy, r * 0.8);
+  ButtonHighlight(target, cx, cy, r * 0.8);
 }
 
 gfx::Bitmap DrawExitButton(bool lit) {
@@ -74,7 +53,7 @@ gfx::Bitmap DrawSoundButton(bool crossed) {
     Fill(b, Grow(slash, 1), 0xFF5A0A0Au, 0.9);
     Fill(b, slash, 0xFFE8392Eu);
   }
-  Highlight(b, cx, cy, r * 0.8);
+  ButtonHighlight(b, cx, cy, r * 0.8);
   return b;
 }
 

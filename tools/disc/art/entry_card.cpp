@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/disc/art/card_parts.h"
 #include "tools/disc/art/style.h"
 
 namespace varendal::disc::art {
@@ -13,11 +14,6 @@ using namespace palette;
 
 constexpr int kLargestName = 15;  // the names on the menu's cards, in pixels
 constexpr int kSmallestName = 10;
-
-Box BoxOf(const gfx::Rect& r) {
-  return {static_cast<double>(r.left), static_cast<double>(r.top), static_cast<double>(r.right()),
-          static_cast<double>(r.bottom())};
-}
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -43,23 +39,6 @@ Box InkedPart(Lettering& lettering, const EntryArt& art) {
   }
   if (right <= left) return design;
   return {(left - kMargin) / kScale, (top - kMargin) / kScale, (right - kMargin) / kScale, (bottom - kMargin) / kScale};
-}
-
-// The glazed tile: the entry's colour shaded from the top, a faint lattice of stars, and a
-// thin shadow under the upper edge where it sinks in. Lit, the colour is warmer and
-// brighter, the lattice and the edge golden.
-void Tile(gfx::Bitmap& target, const Box& box, double radius, gfx::Pixel color, bool lit) {
-  const Shape tile = RoundRect(box, radius);
-  const gfx::Pixel base = lit ? Mix(Brighter(color, 1.3), 0xFFFFB040u, 0.08) : color;
-  Fill(target, tile, Linear({0, box.top}, {0, box.bottom}, {{0, Lighter(base, 0.18)}, {1, Darker(base, 0.28)}}));
-  StarLattice(target, Grow(tile, -1.5), std::clamp(box.height() / 2.6, 9.0, 16.0), lit ? kGlow : kWhite, lit ? 0.2 : 0.1);
-  Stroke(target, RoundRect(box.Inset(0.5), radius), 1.0, lit ? kGoldLight : kShadow, lit ? 0.8 : 0.45);
-}
-
-// A four-pointed glint, the mark of a lit card.
-void Glint(gfx::Bitmap& target, double x, double y, double r) {
-  Glow(target, Circle(x, y, r * 0.4), kWhite, 1, 1.2);
-  Fill(target, Star(x, y, r, r * 0.2, 4, 0), kWhite);
 }
 
 }  // namespace
@@ -88,20 +67,14 @@ void DrawEntryCard(gfx::Bitmap& target, Lettering& lettering, const shell::MenuE
   const bool small = card.height() < 50;
   const double radius = small ? 5.5 : 7;
   const double band = small ? 1.5 : 2;
-  const Shape outline = RoundRect(card, radius);
-  if (lit) {
-    Glow(target, outline, kGlow, 2, 3.0);
-  } else {
-    DropShadow(target, outline, 1.2, 2, 2, 0.6);
-  }
-  GoldFrame(target, card, radius, band, lit);
+  CardFrame(target, card, radius, band, lit);
   const Box inner = card.Inset(band + 1);
   Fill(target, RoundRect(inner, radius - band),
        Linear({0, inner.top}, {0, inner.bottom},
               lit ? std::vector<Stop>{{0, 0xFFFFFBEAu}, {1, 0xFFFBE3A8u}} : std::vector<Stop>{{0, kParchment}, {1, kParchmentShade}}));
   const double strip = std::clamp(std::round(card.height() * 0.24), 12.0, 18.0);
   const Box tile{inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - strip};
-  Tile(target, tile, std::max(2.0, radius - band - 1), art.tile, lit);
+  GlazedTile(target, tile, std::max(2.0, radius - band - 1), art.tile, lit);
   DrawEmblem(target, lettering, art, tile.Inset(2), lit);
   const int em = lettering.FittingEm(art.name, std::min(kLargestName, Round(strip)), kSmallestName, true, inner.width() - 4);
   Letters(target, lettering.Ink(art.name, em, true, inner.cx(), inner.bottom - strip / 2 + 0.5), lit ? kInkLit : kInk,
@@ -123,7 +96,7 @@ gfx::Bitmap DrawLargePicture(Lettering& lettering, const shell::MenuEntry& entry
        Linear({0, inner.top}, {0, inner.bottom}, {{0, 0xFFFFFBEAu}, {1, kParchmentShade}}));
   const double ribbon = std::clamp(std::round(h * 0.2), 18.0, 36.0);
   const Box tile{inner.left + 2, inner.top + 2, inner.right - 2, inner.bottom - ribbon};
-  Tile(picture, tile, std::max(3.0, radius - band - 2), art.tile, true);
+  GlazedTile(picture, tile, std::max(3.0, radius - band - 2), art.tile, true);
   DrawEmblem(picture, lettering, art, tile.Inset(3), true);
   const double cy = inner.bottom - ribbon / 2 + 0.5;
   const int em = lettering.FittingEm(art.name, Round(ribbon * 0.85), kSmallestName, true, inner.width() - 22);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "tools/disc/art/card_parts.h"
+#include "tools/disc/art/fixed_hash.h"
 #include "tools/disc/art/style.h"
 #include "tools/disc/board_squares.h"
 
@@ -15,24 +17,7 @@ using namespace palette;
 
 constexpr gfx::Pixel kGrout = 0xFF2A1812u;  // the board's seams, a dark wood
 
-Box BoxOf(const gfx::Rect& r) {
-  return {static_cast<double>(r.left), static_cast<double>(r.top), static_cast<double>(r.right()),
-          static_cast<double>(r.bottom())};
-}
-
 int Round(double v) { return static_cast<int>(std::lround(v)); }
-
-// A small integer hash (the same on every machine), for the stars.
-std::uint32_t Hash(std::uint32_t v) {
-  v ^= v >> 16;
-  v *= 0x7FEB352Du;
-  v ^= v >> 15;
-  v *= 0x846CA68Bu;
-  v ^= v >> 16;
-  return v;
-}
-
-double Unit(std::uint32_t seed) { return (Hash(seed) & 0xFFFFFF) / static_cast<double>(0x1000000); }
 
 bool NearAny(const std::vector<gfx::Rect>& rects, double x, double y, double margin) {
   return std::any_of(rects.begin(), rects.end(), [&](const gfx::Rect& r) {
@@ -50,14 +35,14 @@ Shape Below(std::function<double(double)> top, double highest, double width, dou
 Shape FarTown(double width, double height, double ground) {
   Shape town = Below([ground](double x) { return ground - 5 * std::sin(x / 19) * std::sin(x / 53) - 4; }, ground - 12, width, height);
   for (double at : {0.05, 0.21, 0.47, 0.66, 0.9}) {
-    const double x = at * width, r = 9 + 5 * Unit(static_cast<std::uint32_t>(at * 1000) + 11);
-    const double base = ground - 7 - 8 * Unit(static_cast<std::uint32_t>(at * 1000) + 17);
+    const double x = at * width, r = 9 + 5 * UnitHash(static_cast<std::uint32_t>(at * 1000) + 11);
+    const double base = ground - 7 - 8 * UnitHash(static_cast<std::uint32_t>(at * 1000) + 17);
     town = Union(town, RoundRect({x - r - 3, base, x + r + 3, ground + 2}, 1));
     town = Union(town, Circle(x, base - r * 0.2, r));
     town = Union(town, Polygon({{x - r * 0.45, base - r * 0.9}, {x, base - r * 1.7}, {x + r * 0.45, base - r * 0.9}}));
   }
   for (double at : {0.12, 0.3, 0.56, 0.78, 0.97}) {
-    const double x = at * width, h = 36 + 20 * Unit(static_cast<std::uint32_t>(at * 1000) + 23), w = 2.9;
+    const double x = at * width, h = 36 + 20 * UnitHash(static_cast<std::uint32_t>(at * 1000) + 23), w = 2.9;
     town = Union(town, RoundRect({x - w, ground - h, x + w, ground + 2}, 0.5));
     town = Union(town, RoundRect({x - w * 1.7, ground - h * 0.78, x + w * 1.7, ground - h * 0.78 + 2.4}, 0.5));
     town = Union(town, Circle(x, ground - h, w * 1.1));
@@ -87,48 +72,10 @@ void Dunes(gfx::Bitmap& b, double horizon) {
   }
 }
 
-// The rim and face of a round button, as the menu's exit and sound buttons have them.
-void RoundButton(gfx::Bitmap& target, double cx, double cy, double r, gfx::Pixel light, gfx::Pixel dark, bool lit) {
-  const Shape button = Circle(cx, cy, r);
-  if (lit) {
-    Glow(target, button, kGlow, std::max(1, Round(r / 6)), 2.0);
-  } else {
-    DropShadow(target, button, r * 0.06, r * 0.1, std::max(1, Round(r / 12)), 0.6);
-  }
-  Fill(target, button, Linear({cx, cy - r}, {cx, cy + r}, lit ? std::vector<Stop>{{0, 0xFFFFF8D0u}, {0.5, 0xFFFFD45Au}, {1, 0xFFD08C26u}}
-                                                               : std::vector<Stop>{{0, kGoldLight}, {0.5, kGold}, {1, kGoldDark}}));
-  Stroke(target, Circle(cx, cy, r - 0.4), 0.9, kGoldDark, 0.9);
-  const double face = r * 0.8;
-  Fill(target, Circle(cx, cy, face), Radial({cx - face * 0.3, cy - face * 0.35}, face * 1.5, {{0, light}, {1, dark}}));
-  Stroke(target, Circle(cx, cy, face + 0.2), 0.9, kGoldDark, 0.9);
-}
-
-void Highlight(gfx::Bitmap& target, double cx, double cy, double r) {
-  const double hy = cy - r * 0.45;
-  Fill(target, Ellipse(cx, hy, r * 0.5, r * 0.26),
-       Linear({cx, hy - r * 0.26}, {cx, hy + r * 0.26}, {{0, WithAlpha(kWhite, 0.55)}, {1, WithAlpha(kWhite, 0.0)}}));
-}
-
-// A four-pointed glint, the mark of a lit card.
-void Glint(gfx::Bitmap& target, double x, double y, double r) {
-  Glow(target, Circle(x, y, r * 0.4), kWhite, 1, 1.2);
-  Fill(target, Star(x, y, r, r * 0.2, 4, 0), kWhite);
-}
-
 // A card's parchment, lighter when lit.
 Paint ParchmentPaint(const Box& inner, bool lit) {
   return Linear({0, inner.top}, {0, inner.bottom},
                 lit ? std::vector<Stop>{{0, 0xFFFFFBEAu}, {1, 0xFFFBE3A8u}} : std::vector<Stop>{{0, kParchment}, {1, kParchmentShade}});
-}
-
-// The glazed tile: its colour shaded from the top, a faint lattice of stars, a thin shadow
-// along its edge; lit, warmer and brighter with a golden lattice and edge.
-void GlazedTile(gfx::Bitmap& target, const Box& box, double radius, gfx::Pixel color, bool lit) {
-  const Shape tile = RoundRect(box, radius);
-  const gfx::Pixel base = lit ? Mix(Brighter(color, 1.3), 0xFFFFB040u, 0.08) : color;
-  Fill(target, tile, Linear({0, box.top}, {0, box.bottom}, {{0, Lighter(base, 0.18)}, {1, Darker(base, 0.28)}}));
-  StarLattice(target, Grow(tile, -1.5), std::clamp(box.height() / 2.6, 9.0, 16.0), lit ? kGlow : kWhite, lit ? 0.2 : 0.1);
-  Stroke(target, RoundRect(box.Inset(0.5), radius), 1.0, lit ? kGoldLight : kShadow, lit ? 0.8 : 0.45);
 }
 
 // The new game's emblem on the tile: an arrow turning round a red and a yellow piece.
@@ -194,11 +141,11 @@ gfx::Bitmap DrawGameBackdrop(int width, int height, const std::vector<gfx::Rect>
   Fill(b, RoundRect({0, 0, w, h}, 0),
        Radial({w / 2, horizon + 20}, w * 0.62, {{0, WithAlpha(0xFFFFE3A0u, 0.8)}, {0.4, WithAlpha(kSkyEmber, 0.3)}, {1, WithAlpha(kSkyEmber, 0.0)}}));
   for (std::uint32_t i = 0; i < 140; ++i) {
-    const double x = Unit(i * 3 + 1) * w, y = std::pow(Unit(i * 3 + 2), 1.5) * horizon * 0.62;
+    const double x = UnitHash(i * 3 + 1) * w, y = std::pow(UnitHash(i * 3 + 2), 1.5) * horizon * 0.62;
     if (NearAny(quiet, x, y, 6)) continue;
     const double fade = std::clamp(1.1 - y / (horizon * 0.6), 0.0, 1.0);
-    const double size = 0.45 + Unit(i * 3 + 3) * 0.75;
-    Fill(b, Circle(x, y, size), kWhite, fade * (0.45 + 0.5 * Unit(i * 7 + 5)));
+    const double size = 0.45 + UnitHash(i * 3 + 3) * 0.75;
+    Fill(b, Circle(x, y, size), kWhite, fade * (0.45 + 0.5 * UnitHash(i * 7 + 5)));
     if (size > 1.05 && y < horizon * 0.35) Fill(b, Star(x, y, size * 3.2, size * 0.45, 4, 0), kWhite, fade * 0.5);
   }
   if (moon) {
@@ -242,7 +189,7 @@ void DrawHelpBadge(gfx::Bitmap& target, Lettering& lettering, double cx, double 
   Blur(shadow, 1);
   FillMask(target, shadow, kShadow, 0.6);
   FillMask(target, mark, lit ? 0xFFFFF6D8u : kWhite);
-  Highlight(target, cx, cy, r * 0.8);
+  ButtonHighlight(target, cx, cy, r * 0.8);
 }
 
 gfx::Bitmap DrawHelpButton(Lettering& lettering, int width, int height, bool lit) {
@@ -275,13 +222,7 @@ void DrawNewGameCard(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect&
   const Box card = BoxOf(area).Inset(2);
   const bool small = card.height() < 50;
   const double radius = small ? 5.5 : 7, band = small ? 1.5 : 2;
-  const Shape outline = RoundRect(card, radius);
-  if (lit) {
-    Glow(target, outline, kGlow, 2, 3.0);
-  } else {
-    DropShadow(target, outline, 1.2, 2, 2, 0.6);
-  }
-  GoldFrame(target, card, radius, band, lit);
+  CardFrame(target, card, radius, band, lit);
   const Box inner = card.Inset(band + 1);
   Fill(target, RoundRect(inner, radius - band), ParchmentPaint(inner, lit));
   const double strip = std::clamp(std::round(card.height() * 0.24), 12.0, 18.0);
@@ -299,13 +240,7 @@ void DrawTurnBox(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect& are
   const gfx::Pixel colour = first ? kPlayerRed : kPlayerYellow;
   const Box card = BoxOf(area).Inset(2);
   const double radius = 5.5, band = 1.5;
-  const Shape outline = RoundRect(card, radius);
-  if (lit) {
-    Glow(target, outline, kGlow, 2, 3.0);
-  } else {
-    DropShadow(target, outline, 1.2, 2, 2, 0.6);
-  }
-  GoldFrame(target, card, radius, band, lit);
+  CardFrame(target, card, radius, band, lit);
   const Box inner = card.Inset(band + 1);
   const Shape face = RoundRect(inner, radius - band);
   if (lit) {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "shell/menu_entries.h"
+#include "tools/disc/art/fixed_hash.h"
 #include "tools/disc/art/style.h"
 
 namespace varendal::disc::art {
@@ -18,17 +19,6 @@ constexpr int kHeight = 457;
 constexpr double kSunX = 100, kSunY = 250, kSunR = 38;
 constexpr const char* kTitle = "مسابقات وألعاب";
 
-// A small integer hash (the same on every machine), for the stars.
-std::uint32_t Hash(std::uint32_t v) {
-  v ^= v >> 16;
-  v *= 0x7FEB352Du;
-  v ^= v >> 15;
-  v *= 0x846CA68Bu;
-  v ^= v >> 16;
-  return v;
-}
-
-double Unit(std::uint32_t seed) { return (Hash(seed) & 0xFFFFFF) / static_cast<double>(0x1000000); }
 
 // The ground under the curve y = top(x), across the whole picture.
 Shape Below(std::function<double(double)> top, double highest) {
@@ -48,12 +38,12 @@ void Sky(gfx::Bitmap& b) {
 void Stars(gfx::Bitmap& b) {
   const gfx::Rect sound = shell::kSoundButtons;
   for (std::uint32_t i = 0; i < 170; ++i) {
-    const double x = Unit(i * 3 + 1) * kWidth;
-    const double y = std::pow(Unit(i * 3 + 2), 1.6) * 200;
+    const double x = UnitHash(i * 3 + 1) * kWidth;
+    const double y = std::pow(UnitHash(i * 3 + 2), 1.6) * 200;
     if (x > sound.left - 6 && x < sound.right() + 6 && y > sound.top - 6 && y < sound.bottom() + 6) continue;
     const double fade = std::clamp(1.1 - y / 190, 0.0, 1.0);
-    const double size = 0.45 + Unit(i * 3 + 3) * 0.8;
-    Fill(b, Circle(x, y, size), kWhite, fade * (0.45 + 0.5 * Unit(i * 7 + 5)));
+    const double size = 0.45 + UnitHash(i * 3 + 3) * 0.8;
+    Fill(b, Circle(x, y, size), kWhite, fade * (0.45 + 0.5 * UnitHash(i * 7 + 5)));
     if (size > 1.1 && y < 120) Fill(b, Star(x, y, size * 3.2, size * 0.45, 4, 0), kWhite, fade * 0.55);
   }
 }
@@ -72,14 +62,14 @@ Shape Town(double ground, double scale, const std::vector<double>& domes, const 
   Shape town = Below([ground](double x) { return ground - 6 * std::sin(x / 23) * std::sin(x / 61) - 4; }, ground - 14);
   for (std::size_t i = 0; i < domes.size(); ++i) {
     const double x = domes[i];
-    const double r = scale * (10 + 6 * Unit(static_cast<std::uint32_t>(x) + 11));
-    const double base = ground - scale * (8 + 10 * Unit(static_cast<std::uint32_t>(x) + 17));
+    const double r = scale * (10 + 6 * UnitHash(static_cast<std::uint32_t>(x) + 11));
+    const double base = ground - scale * (8 + 10 * UnitHash(static_cast<std::uint32_t>(x) + 17));
     town = Union(town, RoundRect({x - r - 4 * scale, base, x + r + 4 * scale, ground + 2}, 1));
     town = Union(town, Circle(x, base - r * 0.2, r));
     town = Union(town, Polygon({{x - r * 0.45, base - r * 0.9}, {x, base - r * 1.75}, {x + r * 0.45, base - r * 0.9}}));
   }
   for (double x : minarets) {
-    const double height = scale * (44 + 26 * Unit(static_cast<std::uint32_t>(x) + 23));
+    const double height = scale * (44 + 26 * UnitHash(static_cast<std::uint32_t>(x) + 23));
     const double w = 3.6 * scale;
     town = Union(town, RoundRect({x - w, ground - height, x + w, ground + 2}, 0.5));
     town = Union(town, RoundRect({x - w * 1.7, ground - height * 0.78, x + w * 1.7, ground - height * 0.78 + 3 * scale}, 0.5));
@@ -96,8 +86,8 @@ void Towns(gfx::Bitmap& b) {
   Fill(b, near, Linear({0, 170}, {0, 300}, {{0, kHazeNear}, {1, 0xFF52284Fu}}));
   // Lit windows.
   for (std::uint32_t i = 0; i < 26; ++i) {
-    const double x = 8 + Unit(i * 5 + 101) * 620;
-    const double y = 262 + Unit(i * 5 + 102) * 22;
+    const double x = 8 + UnitHash(i * 5 + 101) * 620;
+    const double y = 262 + UnitHash(i * 5 + 102) * 22;
     if (near.distance(x, y) > -2) continue;
     Glow(b, RoundRect({x - 1.2, y - 2, x + 1.2, y + 2}, 1), 0xFFFFC060u, 2, 0.6);
     Fill(b, RoundRect({x - 1.2, y - 2, x + 1.2, y + 2}, 1), 0xFFFFD98Au);
