@@ -5,6 +5,7 @@
 
 #include "tools/disc/art/raster.h"
 #include "tools/disc/art/style.h"
+#include "tools/disc/pictures/figure_shapes.h"
 
 namespace varendal::disc::pictures::figures {
 namespace {
@@ -59,7 +60,7 @@ void DrawLeaf(gfx::Bitmap& tile, Vec base, Vec tip, double bend, double width, c
   FillWrapped(tile, leaf, art::Linear(base, tip, {{0, P(s.leaf_dark)}, {0.55, P(s.leaf)}, {1, P(Lerp(s.leaf, Rgb{1, 1, 0.8}, 0.25))}}));
   FillWrapped(tile, art::Outline(leaf, 0.9), art::Solid(P(s.leaf_dark * 0.45)), 0.85);
   const Vec vein_mid{(base.x + mid.x * 2 + tip.x) / 4, (base.y + mid.y * 2 + tip.y) / 4};
-  FillWrapped(tile, art::Curve(base, vein_mid, {base.x + (tip.x - base.x) * 0.8, base.y + (tip.y - base.y) * 0.8}, 0.8),
+  FillWrapped(tile, Stem(base, vein_mid, {base.x + (tip.x - base.x) * 0.8, base.y + (tip.y - base.y) * 0.8}, 0.8),
               art::Solid(P(Lerp(s.leaf, Rgb{1, 1, 0.85}, 0.5))), 0.8);
 }
 

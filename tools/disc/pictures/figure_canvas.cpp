@@ -75,6 +75,15 @@ Pixel ToPixel(Rgb c) { return gfx::MakePixel(Channel(c.r), Channel(c.g), Channel
 
 Pixel ToPixel(Rgb c, double alpha) { return gfx::MakePixel(Channel(c.r), Channel(c.g), Channel(c.b), Channel(alpha)); }
 
+Rgb CoarseField::At(double x, double y) const {
+  const double gx = std::clamp(x / step_, 0.0, columns_ - 1.001), gy = std::clamp(y / step_, 0.0, rows_ - 1.001);
+  const int i = static_cast<int>(gx), j = static_cast<int>(gy);
+  const double tx = gx - i, ty = gy - j;
+  const Rgb top = Lerp(samples_[Index(i, j)], samples_[Index(i + 1, j)], tx);
+  const Rgb bottom = Lerp(samples_[Index(i, j + 1)], samples_[Index(i + 1, j + 1)], tx);
+  return Lerp(top, bottom, ty);
+}
+
 void MakeOpaque(gfx::Bitmap& picture) {
   for (Pixel& p : picture.pixels()) p |= 0xFF000000u;
 }

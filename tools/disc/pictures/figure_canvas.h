@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx/bitmap.h"
 #include "tools/disc/art/paint.h"
@@ -85,6 +86,28 @@ void ReworkRows(gfx::Bitmap& picture, int top, int bottom, Rework rework) {
     for (int x = 0; x < picture.width(); ++x) row[x] = ToPixel(rework(x + 0.5, y + 0.5, ToRgb(row[x])));
   }
 }
+
+// A smooth colour field sampled every `step` pixels and read back between the samples, for
+// things without sharp edges (skies, glows, haze) that would cost too much at every pixel.
+class CoarseField {
+ public:
+  template <typename ColourAt>
+  CoarseField(int width, int height, int step, ColourAt colour)
+      : step_(step), columns_(width / step + 2), rows_(height / step + 2) {
+    samples_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    for (int j = 0; j < rows_; ++j) {
+      for (int i = 0; i < columns_; ++i) samples_[Index(i, j)] = colour(static_cast<double>(i * step), static_cast<double>(j * step));
+    }
+  }
+  Rgb At(double x, double y) const;
+
+ private:
+  std::size_t Index(int i, int j) const {
+    return static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(i);
+  }
+  int step_, columns_, rows_;
+  std::vector<Rgb> samples_;
+};
 
 // Forces every pixel opaque (a safety net after translucent layers).
 void MakeOpaque(gfx::Bitmap& picture);
