@@ -96,30 +96,26 @@ ui::Image& ButtonImage(ui::Image& image) {
 
 }  // namespace
 
-void GameScreen::AddExitPair(ui::Control& parent, const gfx::Rect& bounds) {
-  ui::Image& out2 = ButtonImage(AddImage(parent, "out2", bounds));
-  out2.hint = "exit";
-  out2.OnClick = [this](ui::Control&) { Exit(); };
-  ui::Image& out1 = ButtonImage(AddImage(parent, "out1", bounds));
-  Highlight& highlight = AddHighlight(parent, "out2", [&out2] { out2.SendToBack(); });
-  out1.OnMouseMove = [&highlight, &out2](ui::Control&, unsigned, int, int) {
+void GameScreen::AddButtonPair(ui::Control& parent, const gfx::Rect& bounds, const std::string& plain_name,
+                               const std::string& lit_name, const std::string& hint_text, void (GameScreen::*click)()) {
+  ui::Image& lit_look = ButtonImage(AddImage(parent, lit_name, bounds));
+  lit_look.hint = hint_text;
+  lit_look.OnClick = [this, click](ui::Control&) { (this->*click)(); };
+  ui::Image& plain = ButtonImage(AddImage(parent, plain_name, bounds));
+  Highlight& highlight = AddHighlight(parent, lit_name, [&lit_look] { lit_look.SendToBack(); });
+  plain.OnMouseMove = [&highlight, &lit_look](ui::Control&, unsigned, int, int) {
     if (highlight.lit) return;
     highlight.lit = true;
-    out2.BringToFront();
+    lit_look.BringToFront();
   };
 }
 
+void GameScreen::AddExitPair(ui::Control& parent, const gfx::Rect& bounds) {
+  AddButtonPair(parent, bounds, "out1", "out2", "exit", &GameScreen::Exit);
+}
+
 void GameScreen::AddHelpPair(ui::Control& parent, const gfx::Rect& bounds) {
-  ui::Image& out4 = ButtonImage(AddImage(parent, "out4", bounds));
-  out4.hint = "help";
-  out4.OnClick = [this](ui::Control&) { Help(); };
-  ui::Image& out3 = ButtonImage(AddImage(parent, "out3", bounds));
-  Highlight& highlight = AddHighlight(parent, "out4", [&out4] { out4.SendToBack(); });
-  out3.OnMouseMove = [&highlight, &out4](ui::Control&, unsigned, int, int) {
-    if (highlight.lit) return;
-    highlight.lit = true;
-    out4.BringToFront();
-  };
+  AddButtonPair(parent, bounds, "out3", "out4", "help", &GameScreen::Help);
 }
 
 ui::Label& GameScreen::AddHotSpot(ui::Control& parent, const std::string& name, const gfx::Rect& bounds,

@@ -87,6 +87,9 @@ class GameScreen : public ui::Form {
     std::function<void()> darken;
   };
   Highlight& AddHighlight(const ui::Control& parent, std::string name, std::function<void()> darken);
+  // A pair swap: the lit look (answers the click) under the plain one (answers movement).
+  void AddButtonPair(ui::Control& parent, const gfx::Rect& bounds, const std::string& plain_name,
+                     const std::string& lit_name, const std::string& hint_text, void (GameScreen::*click)());
 
   shell::Shell& shell_;
   const GameScreenInfo& info_;
