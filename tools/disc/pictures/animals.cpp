@@ -1,40 +1,44 @@
-#include "tools/disc/pictures/figure_birds.h"
-#include "tools/disc/pictures/figure_creatures.h"
-#include "tools/disc/pictures/figure_quadrupeds.h"
-#include "tools/disc/pictures/figure_scenery.h"
+#include "tools/disc/pictures/figure_animal_scenes.h"
+#include "tools/disc/pictures/figure_canvas.h"
 #include "tools/disc/pictures/picture_families.h"
 
+// Animals in their settings: beasts of the desert, the savanna and the fields, birds on
+// branches, on the water and in flight, and the creatures of the sea; the kinds taking
+// turns down the variants.
 namespace varendal::disc::pictures {
 
-using namespace figures;
+namespace {
+
+enum Kind { kLand, kBirds, kWater };
+
+struct Scene {
+  Kind kind;
+  int index;
+};
+
+constexpr Scene kScenes[kVariantsPerFamily] = {
+    {kLand, 0}, {kBirds, 0}, {kWater, 0}, {kLand, 1}, {kBirds, 1}, {kLand, 2},
+    {kBirds, 2}, {kLand, 3}, {kWater, 1}, {kBirds, 3}, {kLand, 4}, {kBirds, 4},
+    {kLand, 5}, {kWater, 2}, {kBirds, 5}, {kLand, 6}, {kLand, 7}, {kBirds, 6},
+    {kWater, 3}, {kLand, 8}, {kBirds, 7}, {kLand, 9}, {kBirds, 8}, {kLand, 10},
+    {kWater, 4}, {kBirds, 9}, {kLand, 11}, {kBirds, 10}, {kLand, 12}, {kWater, 5},
+    {kLand, 13}, {kBirds, 11}, {kLand, 14}, {kBirds, 12}, {kWater, 6}, {kLand, 15},
+    {kBirds, 13}, {kLand, 16}, {kBirds, 14}, {kLand, 17}, {kWater, 7}, {kBirds, 15},
+    {kLand, 18}, {kLand, 19}, {kBirds, 16}, {kWater, 8}, {kLand, 20}, {kBirds, 17},
+    {kLand, 21}, {kBirds, 18}, {kWater, 9}, {kLand, 22}, {kBirds, 19}, {kLand, 23},
+    {kBirds, 20}, {kLand, 24}, {kWater, 10}, {kBirds, 21}, {kLand, 25},
+};
+
+}  // namespace
 
 void PaintAnimal(gfx::Bitmap& picture, int variant) {
-  Sky sky = SkyFor(Daylight::kNoon, 300, 110);
-  if (variant == 0) {
-    PaintUnderwater(picture, Hex(0x3AB0C8), Hex(0x0A3A6A), 320, 3);
-    DrawCoral(picture, {80, 380}, 140, 0, Hex(0xE86A5A), 3, sky.look);
-    DrawCoral(picture, {320, 385}, 120, 1, Hex(0xB04A9A), 4, sky.look);
-    DrawCoral(picture, {200, 395}, 110, 2, Hex(0xD8B040), 5, sky.look);
-    for (int i = 0; i < 6; ++i) DrawWeed(picture, {20.0 + i * 70, 400}, 120, Hex(0x3A8A4A), static_cast<std::uint32_t>(i));
-    FishLook clown{Hex(0xF07820), Hex(0xF8A040), Hex(0xF07820), Hex(0xF8F8F0), 3};
-    DrawFish(picture, {{180, 200}, 90, false}, clown, 0.3, sky.look);
-    FishLook blue{Hex(0x2A5AC8), Hex(0x8AC8F0), Hex(0xF0D040), Hex(0x1A2A6A), 0, 0.5, true};
-    DrawFish(picture, {{300, 120}, 110, true}, blue, -0.3, sky.look);
-    DrawTurtle(picture, {{120, 90}, 120, false}, Hex(0x8A6A3A), Hex(0x9A9A6A), sky.look);
-  } else if (variant == 1) {
-    PaintSky(picture, sky, 220, 3);
-    PaintSea(picture, sky, 220, Hex(0x1A6AA8), 3);
-    DrawDolphin(picture, {{200, 220}, 200, false}, 1.0, Hex(0x5A6A80), sky.look);
-  } else if (variant == 2) {
-    PaintSky(picture, sky, 250, 3);
-    PaintMeadow(picture, sky, 250, Hex(0x6A9A3A), Hex(0xF0E060), 0.5, 3);
-    DrawButterfly(picture, {200, 200}, 150, 0.3, {Hex(0xF08A20), Hex(0x1A1210), Hex(0xF8F4E8), Hex(0x2A1A10)}, 1.0, sky.look);
-  } else {
-    PaintSky(picture, sky, 250, 3);
-    PaintMeadow(picture, sky, 250, Hex(0x6A9A3A), Hex(0xF0E060), 0.5, 3);
-    DrawCat(picture, {{200, 360}, 260, false}, Hex(0xD89A50), Hex(0x9A5A2A), sky.look);
+  const Scene s = kScenes[variant];
+  switch (s.kind) {
+    case kLand: figures::PaintLandScene(picture, s.index); break;
+    case kBirds: figures::PaintBirdScene(picture, s.index); break;
+    case kWater: figures::PaintWaterScene(picture, s.index); break;
   }
-  MakeOpaque(picture);
+  figures::MakeOpaque(picture);
 }
 
 }  // namespace varendal::disc::pictures

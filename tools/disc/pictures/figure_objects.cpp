@@ -17,6 +17,9 @@ Look Small(const Look& look, double relief) {
   return l;
 }
 
+// Everything below row y between two columns.
+Shape RoundRectBelow(double y, double left, double right) { return art::RoundRect({left, y, right, y + 4000}, 0); }
+
 }  // namespace
 
 void DrawVessel(gfx::Bitmap& p, const Vessel& v, const Look& look) {
@@ -26,7 +29,7 @@ void DrawVessel(gfx::Bitmap& p, const Vessel& v, const Look& look) {
   const double lip = v.radius(1.0);
   const double ellipse = 0.22;  // how round the lip looks: the eye is a little above
   // Its shadow on the table.
-  SoftPatch(p, art::Ellipse(v.foot.x + widest * 0.35, v.foot.y, widest * 1.05, widest * 0.22), std::max(2, static_cast<int>(widest * 0.12)),
+  if (!v.front_only) SoftPatch(p, art::Ellipse(v.foot.x + widest * 0.35, v.foot.y, widest * 1.05, widest * 0.22), std::max(2, static_cast<int>(widest * 0.12)),
             Hex(0x1A0F24), 0.45);
   const double ll = std::sqrt(look.light.x * look.light.x + look.light.y * look.light.y + 0.8);
   const double lx = look.light.x / ll, ly = look.light.y / ll, lz = std::sqrt(0.8) / ll;
@@ -53,7 +56,11 @@ void DrawVessel(gfx::Bitmap& p, const Vessel& v, const Look& look) {
     const int x0 = std::max(0, static_cast<int>(v.foot.x - r) - 1), x1 = std::min(p.width(), static_cast<int>(v.foot.x + r) + 2);
     for (int x = x0; x < x1; ++x) {
       const double dx = x + 0.5 - v.foot.x;
-      const double cover = Clamp01(r - std::abs(dx) + 0.5);
+      double cover = Clamp01(r - std::abs(dx) + 0.5);
+      if (v.front_only) {
+        const double k = std::clamp(dx / std::max(lip, 1e-3), -1.0, 1.0);
+        cover *= Clamp01(py - (top + lip * ellipse * std::sqrt(1 - k * k)) + 0.5);
+      }
       if (cover <= 0) continue;
       const double nx = std::clamp(dx / std::max(r, 1e-3), -1.0, 1.0);
       const double nz0 = std::sqrt(std::max(0.0, 1 - nx * nx));
@@ -81,7 +88,12 @@ void DrawVessel(gfx::Bitmap& p, const Vessel& v, const Look& look) {
     }
   }
   // The mouth: the inside dark, the lip a light rim.
-  if (v.open) {
+  if (v.front_only) {
+    const Vec m{v.foot.x, top};
+    art::Fill(p, art::Intersect(art::Outline(art::Ellipse(m.x, m.y, lip, std::max(1.0, lip * ellipse)), std::max(1.0, lip * 0.08)),
+                                RoundRectBelow(m.y, m.x - lip - 2, m.x + lip + 2)),
+              ToPixel(Lerp(v.glaze(0, 1), Rgb{1, 1, 1}, 0.3)), 0.9);
+  } else if (v.open) {
     const Vec m{v.foot.x, top};
     const Shape mouth = art::Ellipse(m.x, m.y, lip, std::max(1.0, lip * ellipse));
     FlatFill(p, mouth, [&](double x, double y) {
@@ -272,16 +284,31 @@ void DrawFountain(gfx::Bitmap& p, Vec c, double s, Rgb stone, Rgb water, const L
     Vessel ped;
     ped.foot = {c.x, y};
     ped.height = h;
-    ped.radius = [s, t](double u) { return s * (0.08 - 0.015 * t) * (1 + 0.4 * std::pow(std::abs(std::cos(kPi * u)), 3)); };
+    // A baluster: a broad foot, a swelling waist, a narrow neck under the bowl.
+    ped.radius = [s, t](double u) {
+      const double w = s * (0.075 - 0.015 * t);
+      return w * (0.7 + 0.55 * std::exp(-std::pow((u - 0.35) / 0.2, 2)) + 0.6 * SmoothStep(0.12, 0.0, u) + 0.5 * SmoothStep(0.85, 1.0, u));
+    };
     ped.glaze = [stone](double, double) { return stone; };
     ped.open = false;
     ped.gloss = 0.2;
     DrawVessel(p, ped, look);
     y -= h;
-    // The bowl, water spilling over its edge.
-    const Shape dish = Egg({c.x, y}, bowl, bowl * 0.22, kPi / 2, -0.6);
-    Sculpt(p, dish, stone, l);
-    FlatFill(p, art::Ellipse(c.x, y - bowl * 0.1, bowl * 0.85, bowl * 0.12), water * 0.9);
+    // The bowl: a shallow dish, its water showing above the rim, spilling over the edge.
+    Vessel dish;
+    dish.foot = {c.x, y + bowl * 0.05};
+    dish.height = bowl * 0.32;
+    dish.radius = [bowl](double u) { return bowl * (0.25 + 0.75 * std::sqrt(u)); };
+    dish.glaze = [stone](double, double u) { return stone * (0.8 + 0.25 * u); };
+    dish.open = false;
+    dish.gloss = 0.25;
+    DrawVessel(p, dish, look);
+    const double rim = y + bowl * 0.05 - bowl * 0.32;
+    FlatFill(p, art::Ellipse(c.x, rim, bowl, bowl * 0.2), stone * 1.05);
+    FlatFill(p, art::Ellipse(c.x, rim, bowl * 0.88, bowl * 0.16), [&](double x, double yy) {
+      return water * (0.85 + 0.25 * std::sin(std::hypot(x - c.x, (yy - rim) * 5) / 3));
+    });
+    y = rim;
     for (double side : {-1.0, 1.0}) {
       for (int k = 0; k < 3; ++k) {
         const double x0 = c.x + side * bowl * (0.75 + 0.08 * k);

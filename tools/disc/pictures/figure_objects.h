@@ -20,6 +20,7 @@ struct Vessel {
   bool open = true;      // the mouth shows, dark inside
   double metal = 0;      // 0: glazed clay; 1: polished metal (sharp bright reflections)
   double glass = 0;      // 0 to 1: see-through, the colour the tea or water inside
+  bool front_only = false;  // only the part in front of the lip (a bowl's near wall, over its fruit)
 };
 
 void DrawVessel(gfx::Bitmap& picture, const Vessel& vessel, const Look& look);

@@ -20,14 +20,14 @@ Vec Polar(Vec c, double r, double a) { return {c.x + r * std::cos(a), c.y + r * 
 
 bool HasColour(Rgb c) { return c.r >= 0; }
 
-// One palm frond: a drooping rib with leaflets along both sides.
+// One palm frond: a drooping rib with leaflets along both sides. The leaflets are thin, so
+// each is filled on its own (lit along its upper edge) rather than modelled.
 void Frond(gfx::Bitmap& p, Vec crown, double angle, double length, Rgb colour, const Look& look) {
   const Vec tip{crown.x + length * std::cos(angle), crown.y + length * std::sin(angle) + length * 0.45};
   const Vec bend{crown.x + length * 0.6 * std::cos(angle), crown.y + length * 0.6 * std::sin(angle) - length * 0.2};
-  std::vector<Shape> leaflets;
-  leaflets.push_back(Stem(crown, bend, tip, std::max(1.5, length * 0.025)));
+  const Rgb lit = Lerp(colour, Rgb{0.95, 0.95, 0.6}, 0.2) * look.light_colour, shade = colour * 0.62 * look.shade_colour;
   constexpr int kLeaflets = 12;
-  for (int i = 1; i <= kLeaflets; ++i) {
+  for (int i = kLeaflets; i >= 1; --i) {
     const double t = 0.12 + 0.86 * i / kLeaflets;
     const Vec at = Along(crown, bend, tip, t);
     const Vec next = Along(crown, bend, tip, std::min(1.0, t + 0.05));
@@ -42,15 +42,15 @@ void Frond(gfx::Bitmap& p, Vec crown, double angle, double length, Rgb colour, c
       dx /= d;
       dy /= d;
       const Vec end{at.x + dx * leaflet, at.y + dy * leaflet};
-      leaflets.push_back(Blade(at, {(at.x + end.x) / 2 + tx * leaflet * 0.15, (at.y + end.y) / 2 - leaflet * 0.1}, end,
-                                   std::max(1.6, leaflet * 0.2)));
+      const Shape blade = Blade(at, {(at.x + end.x) / 2 + tx * leaflet * 0.15, (at.y + end.y) / 2 - leaflet * 0.1}, end,
+                                std::max(1.6, leaflet * 0.2));
+      // Leaflets hanging down face away from the light; those reaching up catch it.
+      const double up = Clamp01(0.5 - dy * 0.6 + (dx * look.light.x) * 0.3);
+      const Rgb base = Lerp(shade, lit, up * (0.6 + 0.4 * t));
+      art::Fill(p, blade, art::Linear(at, end, {{0, ToPixel(base * 0.8)}, {1, ToPixel(base * 1.08)}}));
     }
   }
-  const Vec c0 = crown, c1 = tip;
-  Sculpt(p, UnionAll(leaflets), [&](double x, double y) {
-    const double t = Clamp01(std::hypot(x - c0.x, y - c0.y) / std::max(1.0, std::hypot(c1.x - c0.x, c1.y - c0.y)));
-    return Lerp(colour * 0.75, Lerp(colour, Rgb{0.9, 0.9, 0.5}, 0.15), t) * (0.9 + 0.15 * Noise(x / 4, y / 4, 3));
-  }, Small(look, 2.5));
+  art::Fill(p, Stem(crown, bend, tip, std::max(1.5, length * 0.025)), ToPixel(Lerp(shade, lit, 0.5)));
 }
 
 }  // namespace
@@ -85,7 +85,9 @@ void DrawPalm(gfx::Bitmap& p, Vec base, Vec crown, double size, Rgb fronds, bool
         const double t = Unit(kk, seed + 5), a = (Unit(kk, seed + 6) - 0.5) * 1.6;
         const Vec d{top.x + side * size * 0.08 * t + std::sin(a) * size * 0.09 * t, top.y + size * 0.12 * t + size * 0.05 * std::cos(a)};
         const double r = size * 0.022;
-        Sculpt(p, art::Ellipse(d.x, d.y, r * 0.8, r * 1.15), Lerp(Hex(0xC8501E), Hex(0x7A2A10), Unit(kk, seed + 7)), Small(look, r));
+        const Rgb date = Lerp(Hex(0xC8501E), Hex(0x7A2A10), Unit(kk, seed + 7));
+        art::Fill(p, art::Ellipse(d.x, d.y, r * 0.8, r * 1.15),
+                  art::Radial({d.x - r * 0.3, d.y - r * 0.4}, r * 1.5, {{0, ToPixel(Lerp(date, Rgb{1, 0.9, 0.7}, 0.35))}, {1, ToPixel(date * 0.6)}}));
       }
     }
   }
@@ -193,7 +195,7 @@ void DrawBloom(gfx::Bitmap& p, Bloom bloom, Vec c, double size, Rgb colour, doub
       // A cup of three petals seen from the side.
       const double w = r * 0.75;
       std::vector<Shape> cup;
-      cup.push_back(Egg({c.x, c.y}, w, r * 1.0, -kPi / 2 + turn * 0.2, 0.35));
+      cup.push_back(Egg({c.x, c.y}, w, r * 1.0, kPi / 2 + (turn - kPi) * 0.05, 0.35));
       for (double side : {-1.0, 1.0}) {
         cup.push_back(Blade({c.x + side * w * 0.5, c.y + r * 0.7}, {c.x + side * w * 1.05, c.y}, {c.x + side * w * 0.45, c.y - r * 1.05}, w * 0.9));
       }
@@ -319,6 +321,29 @@ void DrawFruitTree(gfx::Bitmap& p, Vec base, double height, double crown, Rgb le
       }, Small(look, r), 1, 1.5, 1, 0.3);
     }
   }
+}
+
+void DrawAcacia(gfx::Bitmap& p, Vec base, double height, double width, Rgb leaf, const Look& look, std::uint32_t seed) {
+  const Vec fork{base.x + width * 0.03, base.y - height * 0.45};
+  const Look l = Small(look, height * 0.02);
+  std::vector<Shape> wood;
+  wood.push_back(Limb(base, fork, height * 0.035, height * 0.025));
+  for (int k = -2; k <= 2; ++k) {
+    const Vec end{base.x + k * width * 0.2, base.y - height * (0.82 + 0.04 * std::abs(k))};
+    wood.push_back(Limb(fork, end, height * 0.022, height * 0.01));
+  }
+  SculptWithShadow(p, UnionAll(wood), Hex(0x4A3424), l, 3, 3, 2, 0.3);
+  // The crown: a wide flat canopy, its underside in shade.
+  const Vec top{base.x, base.y - height * 0.9};
+  const Shape crown{[=](double x, double y) {
+                      const double dx = (x - top.x) / (width / 2), dy = (y - top.y) / (height * 0.12);
+                      const double lump = 0.12 * std::sin(dx * 9 + seed) + 0.08 * std::sin(dx * 21 + seed * 2);
+                      return (std::sqrt(dx * dx + dy * dy) - 1 - lump * (dy < 0 ? 1.5 : 0.5)) * height * 0.12;
+                    },
+                    {top.x - width * 0.65, top.y - height * 0.25, top.x + width * 0.65, top.y + height * 0.2}};
+  SculptWithShadow(p, crown, [&](double x, double y) {
+    return leaf * (0.7 + 0.45 * Noise(x / 4, y / 4, seed)) * (1.1 - 0.4 * Clamp01((y - top.y) / (height * 0.12)));
+  }, Small(look, height * 0.06), 3, 4, 3, 0.3);
 }
 
 void DrawReeds(gfx::Bitmap& p, double left, double right, double base, double height, Rgb colour, int count, std::uint32_t seed) {

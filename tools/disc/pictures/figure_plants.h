@@ -40,6 +40,8 @@ void DrawCypress(gfx::Bitmap& picture, Vec base, double height, double width, Rg
 // A tree with a trunk and a round crown hung with fruit of `fruit` (none when negative).
 void DrawFruitTree(gfx::Bitmap& picture, Vec base, double height, double crown, Rgb leaf, Rgb fruit, const Look& look,
                    std::uint32_t seed);
+// A flat-topped acacia of the savanna.
+void DrawAcacia(gfx::Bitmap& picture, Vec base, double height, double width, Rgb leaf, const Look& look, std::uint32_t seed);
 // Reeds or tall grass along a bank.
 void DrawReeds(gfx::Bitmap& picture, double left, double right, double base, double height, Rgb colour, int count,
                std::uint32_t seed);

@@ -299,6 +299,49 @@ void PaintTreeline(gfx::Bitmap& p, double base, double height, Rgb colour, std::
   });
 }
 
+void PaintReflection(gfx::Bitmap& p, double top, double bottom, Rgb water, double strength) {
+  const gfx::Bitmap above = p;
+  for (int y = std::max(0, static_cast<int>(top)); y < std::min(p.height(), static_cast<int>(bottom)); ++y) {
+    Pixel* row = p.row(y);
+    const double py = y + 0.5;
+    const double t = Clamp01((py - top) / std::max(1.0, bottom - top));
+    const int my = std::clamp(static_cast<int>(2 * top - py), 0, p.height() - 1);
+    for (int x = 0; x < p.width(); ++x) {
+      const double wobble = (1 + 4 * t) * std::sin(py * 0.7 + std::sin(x * 0.05) * 2);
+      const int mx = std::clamp(static_cast<int>(x + wobble), 0, p.width() - 1);
+      const Rgb mirrored = ToRgb(above.at(mx, my));
+      row[x] = ToPixel(Lerp(mirrored, water, Clamp01((1 - strength) + 0.3 * t)));
+    }
+  }
+}
+
+void DrawRock(gfx::Bitmap& p, Vec base, double w, double h, Rgb colour, const Look& look, std::uint32_t seed) {
+  const Vec c{base.x, base.y - h * 0.45};
+  const Shape rock{[=](double x, double y) {
+                     const double dx = (x - c.x) / (w / 2), dy = (y - c.y) / (h * 0.55);
+                     const double a = std::atan2(dy, dx);
+                     const double bumps = 0.08 * std::sin(a * 3 + seed) + 0.05 * std::sin(a * 7 + seed * 3);
+                     return std::max((std::sqrt(dx * dx + dy * dy) - 1 - bumps) * std::min(w / 2, h * 0.55), y - base.y);
+                   },
+                   {c.x - w * 0.6, c.y - h * 0.7, c.x + w * 0.6, base.y + 1}};
+  Look l = look;
+  l.relief = std::min(w, h) * 0.3;
+  SculptWithShadow(p, rock, [&](double x, double y) {
+    const double n = Noise(x / 9, y / 9, seed) * 0.6 + Noise(x / 3, y / 3, seed + 1) * 0.4;
+    const double strata = std::sin((y + 8 * Noise(x / 30, y / 30, seed + 2)) / 6);
+    return colour * (0.75 + 0.35 * n) * (0.95 + 0.05 * strata);
+  }, l, w * 0.06, h * 0.04, std::max(2, static_cast<int>(w * 0.03)), 0.4);
+}
+
+void PaintSnow(gfx::Bitmap& p, const Sky& s, double top, std::uint32_t seed) {
+  PaintGround(p, [=](double x) { return top - 6 * std::sin(x / 90 + seed) - 4 * std::sin(x / 37); },
+              [&](double x, double y, double depth, double slope) {
+                const double drift = Noise(x / 60, y / 14, seed) * 0.6 + Noise(x / 14, y / 5, seed + 1) * 0.4;
+                const Rgb snow = Lerp(s.look.shade_colour * 0.85, s.look.light_colour, 0.55 + 0.35 * drift + slope * 0.5);
+                return Lerp(snow, s.haze, 0.3 * Clamp01(1 - depth / 80));
+              });
+}
+
 void PaintGrassBlades(gfx::Bitmap& p, double base, double height, Rgb colour, int count, std::uint32_t seed) {
   for (int i = 0; i < count; ++i) {
     const auto k = static_cast<std::uint32_t>(i);

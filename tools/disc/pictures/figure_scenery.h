@@ -69,6 +69,12 @@ void PaintMeadow(gfx::Bitmap& picture, const Sky& sky, double top, Rgb grass, Rg
 void PaintUnderwater(gfx::Bitmap& picture, Rgb shallow, Rgb deep, double floor, std::uint32_t seed);
 // A line of far trees or bushes, in one colour, standing on `base`.
 void PaintTreeline(gfx::Bitmap& picture, double base, double height, Rgb colour, std::uint32_t seed);
+// Still water from `top` to `bottom` mirroring what the picture holds above `top`, rippled.
+void PaintReflection(gfx::Bitmap& picture, double top, double bottom, Rgb water, double strength);
+// A rock or boulder, rounded and lit, its foot at `base`.
+void DrawRock(gfx::Bitmap& picture, Vec base, double width, double height, Rgb colour, const Look& look, std::uint32_t seed);
+// Snow over the ground from `top` down, with soft drifts.
+void PaintSnow(gfx::Bitmap& picture, const Sky& sky, double top, std::uint32_t seed);
 // Blades of grass in front, along the bottom.
 void PaintGrassBlades(gfx::Bitmap& picture, double base, double height, Rgb colour, int count, std::uint32_t seed);
 

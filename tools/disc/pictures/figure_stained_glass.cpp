@@ -35,7 +35,8 @@ Cell Voronoi(double x, double y, double size, std::uint32_t seed) {
   for (int k = 0; k < 9; ++k) {
     const int cx = ix + k % 3 - 1, cy = iy + k / 3 - 1;
     const std::uint32_t id = Hash(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) ^ seed;
-    sites[k] = {(cx + 0.15 + 0.7 * Unit(id, 1)) * size, (cy + 0.15 + 0.7 * Unit(id, 2)) * size};
+    const std::uint32_t h = Hash(id);
+    sites[k] = {(cx + 0.15 + 0.7 * ((h & 0xFFFF) / 65536.0)) * size, (cy + 0.15 + 0.7 * ((h >> 16) / 65536.0)) * size};
     ids[k] = id;
     const double d = (sites[k].x - x) * (sites[k].x - x) + (sites[k].y - y) * (sites[k].y - y);
     if (d < best_d) {
@@ -43,14 +44,15 @@ Cell Voronoi(double x, double y, double size, std::uint32_t seed) {
       best = k;
     }
   }
-  double edge = 1e9;
+  // The edge: half the difference of the distances to the nearest two sites (exact on the
+  // line between them, close enough elsewhere for a lead line).
+  double second = 1e18;
   for (int k = 0; k < 9; ++k) {
     if (k == best) continue;
-    const double ex = sites[k].x - sites[best].x, ey = sites[k].y - sites[best].y;
-    const double len = std::sqrt(ex * ex + ey * ey);
-    const double dk = (sites[k].x - x) * (sites[k].x - x) + (sites[k].y - y) * (sites[k].y - y);
-    edge = std::min(edge, (dk - best_d) / (2 * len));
+    const double d = (sites[k].x - x) * (sites[k].x - x) + (sites[k].y - y) * (sites[k].y - y);
+    second = std::min(second, d);
   }
+  const double edge = (std::sqrt(second) - std::sqrt(best_d)) / 2;
   return {ids[best], edge, sites[best]};
 }
 

@@ -85,13 +85,11 @@ void PaintStarDesign(gfx::Bitmap& p, int design) {
       StarField f = MakeStarField(Tiling::kTriangle, 60, 70, 3, kBronze * 0.7, kBrass, kBrass, kBrass, Hex(0xB48A3A),
                           Material::kMetal, 1.0);
       f.spokes = true;
-      const StarField table = MakeStarField(Tiling::kSquare, 45, 400, 0.1, kWoodDark, kWoodDark, kWoodDark, kWoodDark,
-                                    kWoodDark, Material::kWood, 1.0);
-      const StarPainter plate(f), wood(table);
+      const StarPainter plate(f);
       const Rosette rim = SimpleRosette({200, 200}, 60, 12, kBronze, kBrass, Hex(0x6A4A1A), Hex(0xF0D890));
       PaintEvery(p, [&](double x, double y) {
         const double r = std::hypot(x - 200, y - 200);
-        Rgb c = wood.At(x, y) * (1 - 0.5 * SmoothStep(205, 185, r));
+        Rgb c = Textured(Material::kWood, 1.0, kWoodDark, 7, 0, x, y) * (1 - 0.5 * SmoothStep(205, 185, r));
         if (r < 186) {
           Rgb m = plate.At(x, y);
           // The rim of the tray, raised and lit from the upper left.
