@@ -1,0 +1,164 @@
+#include "competition/Search2.h"
+
+#include "competition/Unit1.h"
+#include "competition/competition_layout.h"
+#include "platform/ui/application.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_event.h"
+#include "platform/ui/label.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/timer.h"
+#include "shell/shell.h"
+
+namespace varendal::competition {
+namespace {
+
+namespace at = layout::search2;
+
+ui::Image& Picture(ui::Form& form, const char* name, const gfx::Rect& r) {
+  ui::Image& image = ui::Create<ui::Image>(form, name);
+  image.SetBounds(r.left, r.top, r.width, r.height);
+  return image;
+}
+
+}  // namespace
+
+Tsear2::Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& state, ui::Form& opener)
+    : Form(app, "Tsear2"), shell_(shell), state_(state), opener_(opener) {
+  caption = "varendal";
+  always_on_top = true;
+  SetClientSize(at::kWidth, at::kHeight);
+  CenterClientOnDesktop();
+
+  // Back to front, as designed: the lit start button lies behind the background.
+  m1 = &Picture(*this, "m1", at::kStartLit);
+  shell_.LoadArt(*m1, class_name());
+  Image1 = &Picture(*this, "Image1", at::kBackground);
+  shell_.LoadArt(*Image1, class_name());
+  Image1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ClearHighlights(); };
+  Label1 = &ui::Create<ui::Label>(*this, "Label1");
+  Label1->SetBounds(at::kFirstFieldArea.left, at::kFirstFieldArea.top, at::kFirstFieldArea.width,
+                    at::kFirstFieldArea.height);
+  Label1->transparent = true;
+  Label1->SetCursor(2);
+  Label1->OnClick = [this](ui::Control&) { Activate(*first_); };
+  mf = &Picture(*this, "mf", at::kStart);
+  mf->SetCursor(2);
+  mf->hint = "start";
+  mf->OnClick = [this](ui::Control&) { StartCompetition(); };
+  mf->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightStart(); };
+  out2 = &Picture(*this, "out2", at::kExitButtons);
+  out1 = &Picture(*this, "out1", at::kExitButtons);
+  for (ui::Image* button : {out2, out1}) {
+    shell_.LoadArt(*button, class_name());
+    button->center = true;
+    button->transparent = true;
+    button->SetCursor(2);
+  }
+  out2->hint = "exit";
+  out2->OnClick = [this](ui::Control&) { LeaveNameScreen(); };
+  out1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightExit(); };
+
+  Lab1 = &AddNameLabel(*this, "Lab1", at::kName1);
+  Lab1->OnClick = [this](ui::Control&) { Activate(*first_); };
+  Lab2 = &AddNameLabel(*this, "Lab2", at::kName2);
+  Lab2->OnClick = [this](ui::Control&) { Activate(*second_); };
+  Shp1 = &AddCaretBar(*this, *Lab1);
+  me1 = &AddNameBuffer(*this, "me1", at::kBuffer1);
+  me2 = &AddNameBuffer(*this, "me2", at::kBuffer2);
+  Timer2 = &ui::Create<ui::Timer>(*this, "Timer2", 250, true);
+
+  // The buffers are moved out of view once the window is in its place.
+  OnShow = [this](Form&) {
+    SetFocus(me1);
+    ParkOutOfView(*me1, *this);
+    ParkOutOfView(*me2, *this);
+  };
+  OnActivate = [this](Form&) { SetFocus(&ActiveField->buffer()); };
+  OnKeyDown = [this](Form&, int& key, unsigned) {
+    if (key == ui::keys::kEscape) LeaveNameScreen();
+  };
+  OnCloseQuery = [this](Form&) {
+    if (!Leaving) PlayEffect(1);
+    Leaving = true;
+    return true;
+  };
+
+  textentry::ShapingTables tables = textentry::LoadShapingTables(shell_.store());
+  first_ = std::make_unique<NameField>(*me1, *Lab1, *Shp1, tables, [this] { LeaveNameScreen(); });
+  second_ = std::make_unique<NameField>(*me2, *Lab2, *Shp1, std::move(tables), [this] { LeaveNameScreen(); });
+  ActiveField = first_.get();
+  // One set of handlers for both pairs: the label updates and the caret bar follow the
+  // field with the focus, and focusing a buffer (a click, Tab) makes its field active.
+  for (NameField* field : {first_.get(), second_.get()}) {
+    field->buffer().OnChange = [this](ui::Control&) { ActiveField->ShowText(); };
+    field->buffer().OnEnter = [this, field](ui::Control&) { ActiveField = field; };
+  }
+  Timer2->OnTimer = [this](ui::Timer&) { ActiveField->BlinkCaret(); };
+}
+
+Tsear2::~Tsear2() = default;
+
+void Tsear2::PlayEffect(int number) {
+  if (shell_.SoundOn) shell_.PlayEffect(number);
+}
+
+void Tsear2::Activate(NameField& field) {
+  ActiveField = &field;
+  SetFocus(&field.buffer());
+}
+
+void Tsear2::StartCompetition() {
+  if (Leaving) return;
+  if (me1->text().empty() || me2->text().empty()) {
+    PlayEffect(55);
+    shell_.ShowMessage1(27);
+    SetFocus(me1->text().empty() ? me1 : me2);
+    return;
+  }
+  PlayEffect(33);
+  state_.PlayerName1 = me1->text();
+  state_.PlayerName2 = me2->text();
+  state_.SinglePlayer = false;
+
+  TForm1& hub = app().CreateForm<TForm1>(shell_, state_);
+  hub.Show();
+  app().Repaint();
+  opener_.Close();
+  Leaving = true;
+  Close();
+}
+
+void Tsear2::LeaveNameScreen() {
+  if (Leaving) return;
+  PlayEffect(1);
+  Leaving = true;
+  Close();
+}
+
+void Tsear2::LightStart() {
+  if (StartLit) return;
+  m1->BringToFront();
+  mf->BringToFront();
+  StartLit = true;
+}
+
+void Tsear2::LightExit() {
+  if (ExitLit) return;
+  out2->BringToFront();
+  ExitLit = true;
+}
+
+void Tsear2::ClearHighlights() {
+  if (ExitLit) {
+    out2->SendToBack();
+    ExitLit = false;
+  }
+  if (StartLit) {
+    m1->SendToBack();
+    StartLit = false;
+  }
+}
+
+}  // namespace varendal::competition
