@@ -35,10 +35,11 @@ void PaintBirdScene(gfx::Bitmap& p, int scene) {
   const auto seed = static_cast<std::uint32_t>(scene) * 47 + 13;
   const Foliage green{Hex(0x5A3E2A), Hex(0x4A8A3A), Rgb{-1, -1, -1}, 16};
   switch (scene) {
-    case 0: {  // a falcon on its perch in the desert at sunset
-      const Sky sky = SkyFor(Daylight::kSunset, 90, 160);
+    case 0: {  // a falcon on its perch by the palms in the afternoon
+      const Sky sky = SkyFor(Daylight::kAfternoon, 90, 80);
       PaintSky(p, sky, 270, seed);
-      PaintDunes(p, sky, 250, Hex(0xD9975A), seed + 1);
+      PaintTreeline(p, 262, 50, Hex(0x4A6A3A), seed + 2);
+      PaintDunes(p, sky, 250, Hex(0xE8C090), seed + 1);
       Perch(p, {220, 250}, 110, sky.look);
       PutBird(p, Fowl::kFalcon, {220, 258}, 150, false, sky.look);
       return;
@@ -59,8 +60,7 @@ void PaintBirdScene(gfx::Bitmap& p, int scene) {
       return;
     }
     case 3: {  // an owl on a branch under the full moon
-      Sky sky = SkyFor(Daylight::kNight, 270, 110);
-      sky.sun_radius = 50;
+      Sky sky = NightSky(1, 270, 110, 60);
       PaintSky(p, sky, 400, seed);
       const auto perches = DrawBranch(p, {0, 320}, {400, 290}, 14, {Hex(0x3A2A20), Hex(0x1E3A2A), Rgb{-1, -1, -1}, 10}, sky.look, seed + 1);
       DrawOwl(p, {200, perches[2].y + 4}, 220, Hex(0x8A6A4A), sky.look);

@@ -49,8 +49,7 @@ void TiledCourt(gfx::Bitmap& p, const Court& c, std::uint32_t seed) {
 }
 
 // A Persian garden: a long pool running away to a pavilion between rows of cypresses.
-void Charbagh(gfx::Bitmap& p, Daylight time, double sun_x, Rgb pavilion, Rgb water, Rgb flowers, std::uint32_t seed) {
-  const Sky sky = SkyFor(time, sun_x, 90);
+void Charbagh(gfx::Bitmap& p, const Sky& sky, Rgb pavilion, Rgb water, Rgb flowers, bool lit, std::uint32_t seed) {
   const double horizon = 170;
   PaintSky(p, sky, horizon, seed);
   PaintHills(p, sky, horizon - 25, horizon, Lerp(sky.haze, Hex(0x4A6A4A), 0.5), 2, 0.3, seed + 1);
@@ -61,7 +60,9 @@ void Charbagh(gfx::Bitmap& p, Daylight time, double sun_x, Rgb pavilion, Rgb wat
   const Shape body = art::RoundRect({pv.x - 42, pv.y - 46, pv.x + 42, pv.y + 2}, 1);
   const Shape dome = Egg({pv.x, pv.y - 52}, 26, 24, -kPi / 2, 0.35);
   SculptWithShadow(p, art::Union(body, dome), pavilion, look, 3, 2, 2, 0.3);
-  FlatFill(p, art::Intersect(art::RoundRect({pv.x - 12, pv.y - 34, pv.x + 12, pv.y + 2}, 0), art::Circle(pv.x, pv.y - 18, 16)), pavilion * 0.35);
+  const Shape door = art::Intersect(art::RoundRect({pv.x - 12, pv.y - 34, pv.x + 12, pv.y + 2}, 0), art::Circle(pv.x, pv.y - 18, 16));
+  if (lit) SoftPatch(p, door, 6, Hex(0xFFC060), 0.8);
+  FlatFill(p, door, lit ? Hex(0xFFD080) : pavilion * 0.35);
   // The pool: a strip narrowing into the distance, the sky mirrored in it.
   ReworkRows(p, static_cast<int>(horizon + 4), p.height(), [&](double x, double y, Rgb c) {
     const double t = (y - horizon) / (p.height() - horizon);
@@ -111,9 +112,9 @@ void PaintCourtyard(gfx::Bitmap& p, int scene) {
                      Hex(0xC8C0B0), true, 5, 1, Hex(0xE8DCC8), Hex(0x2A8AB8), Hex(0xC8201A), Hex(0xF0A0C0), true},
                  seed);
       return;
-    case 3:  // dusk: lamp-lit violet, a dark star floor
-      TiledCourt(p, {Daylight::kDusk, 300, 70, Hex(0x8A7AA0), Hex(0x2A1A3A), Hex(0xD9A441), Hex(0x3A2A5A), Hex(0xD9A441),
-                     Hex(0x1A1A2A), true, 4, 2, Hex(0xB8A8C8), Hex(0x2A4A8A), kNone, Hex(0xF0F0F0), true},
+    case 3:  // afternoon: emerald walls, white arches, lemons
+      TiledCourt(p, {Daylight::kAfternoon, 300, 70, Hex(0x3A8A6A), Hex(0x1A3A2A), Hex(0xF2EFE6), Hex(0xF2EFE6), Hex(0x2E7A50),
+                     Hex(0x1A3A2A), true, 4, 2, Hex(0xF0F0E8), Hex(0x2AB0C0), Hex(0xF0D030), Hex(0xF0F0F0), true},
                  seed);
       return;
     case 4:  // afternoon: sandstone and a chequered floor
@@ -121,9 +122,9 @@ void PaintCourtyard(gfx::Bitmap& p, int scene) {
                      Hex(0x8A7A6A), false, 3, 1, Hex(0xF0E6D0), Hex(0x3AA0C0), Hex(0xF08A1A), Hex(0xF0D040), false},
                  seed);
       return;
-    case 5: Charbagh(p, Daylight::kMorning, 120, Hex(0xF0E6D8), Hex(0x3A8AC0), Hex(0xF05A7A), seed); return;
-    case 6: Charbagh(p, Daylight::kSunset, 200, Hex(0xE8C8A0), Hex(0x6A5AA0), Hex(0xF0E060), seed); return;
-    case 7: Charbagh(p, Daylight::kNoon, 300, Hex(0xF4F4F0), Hex(0x2A7AC0), Hex(0xF0F0F0), seed); return;
+    case 5: Charbagh(p, SkyFor(Daylight::kMorning, 120, 90), Hex(0xF0E6D8), Hex(0x3A8AC0), Hex(0xF05A7A), false, seed); return;
+    case 6: Charbagh(p, SkyFor(Daylight::kSunset, 200, 90), Hex(0xE8C8A0), Hex(0x6A5AA0), Hex(0xF0E060), false, seed); return;
+    case 7: Charbagh(p, NightSky(3, 300, 70, 26), Hex(0xC8D0E8), Hex(0x1A2A5A), Hex(0xF0F0F0), true, seed); return;
     case 8: {  // a fountain on the lawn among trees and flower beds
       const Sky sky = SkyFor(Daylight::kMorning, 320, 70);
       PaintSky(p, sky, 200, seed);
@@ -157,7 +158,7 @@ void PaintFlowerBed(gfx::Bitmap& p, int scene) {
     case 0: {  // red roses before a white wall
       const Sky sky = SkyFor(Daylight::kNoon, 300, 50);
       PaintSky(p, sky, 90, seed);
-      PaintPlasterWall(p, 90, 230, Hex(0xF2EEE6), 300, seed);
+      PaintPlasterWall(p, 90, 242, Hex(0xF2EEE6), 300, seed);
       PaintMeadow(p, sky, 230, Hex(0x4A7A30), Hex(0xE8303A), 0.4, seed + 1);
       DrawBush(p, {80, 220}, 80, 50, Hex(0x3A6A2A), Hex(0xE8303A), sky.look, seed + 2);
       DrawBush(p, {320, 220}, 80, 50, Hex(0x3A6A2A), Hex(0xE8303A), sky.look, seed + 3);
@@ -216,8 +217,8 @@ void PaintFlowerBed(gfx::Bitmap& p, int scene) {
       }
       return;
     }
-    case 5: {  // irises along a stream at dusk
-      const Sky sky = SkyFor(Daylight::kDusk, 320, 90);
+    case 5: {  // irises along a stream in the afternoon
+      const Sky sky = SkyFor(Daylight::kAfternoon, 320, 90);
       PaintSky(p, sky, 190, seed);
       PaintHills(p, sky, 160, 195, Hex(0x3A3A5A), 2, 0.5, seed + 1);
       PaintMeadow(p, sky, 195, Hex(0x3A5A30), Hex(0x8A6AC8), 0.4, seed + 2);
@@ -233,7 +234,7 @@ void PaintFlowerBed(gfx::Bitmap& p, int scene) {
     case 6: {  // a mixed border under a garden wall at sunset
       const Sky sky = SkyFor(Daylight::kSunset, 80, 100);
       PaintSky(p, sky, 120, seed);
-      PaintArcade(p, 120, 250, 3, Hex(0xE8C0A0), Hex(0x5A3A3A), Hex(0xB86A4A));
+      PaintArcade(p, 120, 262, 3, Hex(0xE8C0A0), Hex(0x5A3A3A), Hex(0xB86A4A));
       PaintMeadow(p, sky, 250, Hex(0x4A6A2A), Hex(0xF0D060), 0.3, seed + 1);
       DrawFlowerBed(p, 250, {{Bloom::kCarnation, Hex(0xE84A6A)}, {Bloom::kLily, Hex(0xF4F0E8)}, {Bloom::kRose, Hex(0xF0A030)}, {Bloom::kCarnation, Hex(0xC8203A)}},
                     leaf, 8, sky.look, seed);
@@ -260,7 +261,7 @@ void PaintFlowerBed(gfx::Bitmap& p, int scene) {
       return;
     }
     case 8: {  // jasmine over a wall by moonlight
-      const Sky sky = SkyFor(Daylight::kNight, 310, 70);
+      const Sky sky = NightSky(1, 310, 70, 24);
       PaintSky(p, sky, 400, seed);
       PaintPlasterWall(p, 180, 400, Hex(0x5A6A90), 310, seed);
       for (int i = 0; i < 7; ++i) {

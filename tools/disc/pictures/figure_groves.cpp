@@ -91,8 +91,8 @@ void PaintPalmGrove(gfx::Bitmap& p, int scene) {
       Palms(p, {{40, 320, 220}, {110, 310, 170}, {360, 330, 240}}, Hex(0x2A3A2A), false, sky.look, seed);
       return;
     }
-    case 4: {  // palms against a night of stars
-      const Sky sky = SkyFor(Daylight::kNight, 300, 90);
+    case 4: {  // palms against a warm night, a great orange moon rising
+      const Sky sky = NightSky(4, 250, 250, 55);
       PaintSky(p, sky, 330, seed);
       PaintDunes(p, sky, 310, Hex(0x6A6A8A), seed + 1);
       Palms(p, {{80, 360, 250}, {170, 350, 190}, {330, 365, 230}}, Hex(0x1A2A22), false, sky.look, seed);

@@ -65,8 +65,8 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       PutBeast(p, B::kCamel, {150, 380}, 150, false, 0, 0, sky.look, 0, true);
       return;
     }
-    case 2: {  // a camel under the stars
-      const Sky sky = SkyFor(Daylight::kNight, 90, 80);
+    case 2: {  // a camel in the moonlight
+      const Sky sky = NightSky(3, 90, 90, 34);
       PaintSky(p, sky, 270, seed);
       PaintDunes(p, sky, 250, Hex(0x8A7AA0), seed + 1);
       PutBeast(p, B::kCamel, {210, 360}, 150, true, 0.1, 0.3, sky.look);
@@ -149,8 +149,8 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       PutBeast(p, B::kOryx, {250, 380}, 140, true, 0.6, 0.3, sky.look, 0.6);
       return;
     }
-    case 12: {  // a fennec fox on the dunes by moonlight
-      const Sky sky = SkyFor(Daylight::kNight, 300, 90);
+    case 12: {  // a fennec fox on the dunes on a violet night
+      const Sky sky = NightSky(2, 300, 90, 20);
       PaintSky(p, sky, 250, seed);
       PaintDunes(p, sky, 230, Hex(0x9A8AA8), seed + 1);
       PutCoat(p, B::kFox, {Hex(0xE8C890), Hex(0xF8F0E0), Hex(0x6A4A2A), Hex(0x2A1A12)}, {190, 350}, 200, false, 0.2, 0.3, sky.look);
@@ -174,8 +174,8 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       PutBeast(p, B::kFox, {190, 360}, 210, false, 0.6, 0.4, sky.look);
       return;
     }
-    case 15: {  // a lion resting on a rock at sunset
-      const Sky sky = SkyFor(Daylight::kSunset, 300, 160);
+    case 15: {  // a lion resting on a rock in the morning
+      const Sky sky = SkyFor(Daylight::kMorning, 300, 70);
       Savanna(p, sky, 250, seed);
       DrawAcacia(p, {60, 260}, 120, 150, Hex(0x3A4A2A), sky.look, seed + 3);
       DrawRock(p, {220, 380}, 300, 110, Hex(0x9A7A6A), sky.look, seed + 4);
@@ -197,8 +197,8 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       PaintReflection(p, 330, 400, Hex(0x5A6A6A), 0.55);
       return;
     }
-    case 18: {  // an elephant and her calf at dusk
-      const Sky sky = SkyFor(Daylight::kDusk, 100, 170);
+    case 18: {  // an elephant and her calf at dawn
+      const Sky sky = SkyFor(Daylight::kDawn, 100, 170);
       Savanna(p, sky, 250, seed);
       DrawAcacia(p, {330, 255}, 130, 160, Hex(0x2A3A2A), sky.look, seed + 3);
       PutBeast(p, B::kElephant, {150, 360}, 180, false, 0.2, 0.3, sky.look);
@@ -243,8 +243,8 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       DrawCat(p, {{150, 370}, 250, false}, Hex(0x8A8A90), Hex(0x4A4A52), SkyFor(Daylight::kNoon, 330, 70).look);
       return;
     }
-    case 24: {  // a cat on a wall under the moon
-      const Sky sky = SkyFor(Daylight::kNight, 270, 110);
+    case 24: {  // a cat on a wall before a great orange moon
+      const Sky sky = NightSky(4, 215, 200, 90);
       PaintSky(p, sky, 330, seed);
       PaintTreeline(p, 300, 60, Hex(0x101828), seed + 1);
       ReworkRows(p, 300, 400, [](double x, double y, Rgb) {

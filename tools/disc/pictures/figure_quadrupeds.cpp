@@ -266,6 +266,7 @@ Build BuildOf(Beast b) {
       s.tail_r = 0.02;
       s.tuft = true;
       s.trunk = true;
+      s.pad = true;
       break;
     case Beast::kGiraffe:
       s.front_hip = 1.25;
@@ -475,6 +476,8 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
     }
     return c;
   };
+  // Hooves dark; paws and pads in the coat's own colour.
+  const Rgb foot_colour = s.paws ? coat.base * 0.95 : s.pad ? coat.base * 0.82 : coat.dark;
   Look far_look = look;
   far_look.ambient *= 0.8;
   const auto far_coat = [&](double x, double y) { return coat_at(x, y) * 0.72; };
@@ -482,7 +485,7 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
   // The far legs and the far side's foot.
   for (const LegPath* leg : {&far_front, &far_hind}) {
     Sculpt(p, LegShape(f, *leg), far_coat, far_look);
-    Sculpt(p, FootShape(f, s, *leg), coat.dark * 0.8, far_look);
+    Sculpt(p, FootShape(f, s, *leg), foot_colour * 0.72, far_look);
   }
   // The tail.
   const Vec rump = {s.haunch.x - s.haunch_r * 0.8, s.haunch.y + s.haunch_r * 0.25};
@@ -493,13 +496,22 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
       const double t = Clamp01(std::hypot(x - end.x, y - end.y) / f.S(0.12));
       return Lerp(coat.marking, coat.base, t);
     }, look);
+  } else if (beast == Beast::kHorse) {
+    // A fall of hair from the dock, streaked, swinging a little away from the body.
+    const Vec dock = f.P(rump.x + 0.02, rump.y + 0.06), end = f.P(rump.x - 0.16, rump.y - s.tail_len);
+    const Vec bend = f.P(rump.x - 0.2, rump.y - s.tail_len * 0.3);
+    Sculpt(p, Blade(dock, bend, end, f.S(0.12)), [&](double x, double y) {
+      return coat.dark * (0.8 + 0.35 * std::abs(std::sin((x - y * 0.3) / f.S(0.012))));
+    }, look);
   } else {
-    const Vec mid = f.P(rump.x - s.tail_len * 0.35, rump.y - s.tail_len * 0.3);
-    const Vec end = f.P(rump.x - s.tail_len * 0.3, rump.y - s.tail_len);
-    const Shape tail = Limb(f.P(rump.x, rump.y), mid, f.S(s.tail_r), f.S(s.tail_r * 0.8));
-    const Shape rest = Limb(mid, end, f.S(s.tail_r * 0.8), f.S(s.tail_r * (beast == Beast::kHorse ? 1.3 : 0.6)));
-    Sculpt(p, art::Union(tail, rest), beast == Beast::kHorse ? coat.dark : coat.base, look);
-    if (s.tuft) Sculpt(p, art::Ellipse(end.x, end.y + f.S(0.02), f.S(0.035), f.S(0.06)), coat.dark, look);
+    // A thin tail hanging in a curve, a tuft at its end.
+    const Vec dock = f.P(rump.x + 0.01, rump.y + 0.02);
+    const Vec end = f.P(rump.x - s.tail_len * 0.25, rump.y - s.tail_len);
+    const Vec bend = f.P(rump.x - s.tail_len * 0.4, rump.y - s.tail_len * 0.25);
+    Look thin = look;
+    thin.relief = std::max(1.5, f.S(s.tail_r));
+    Sculpt(p, Stem(dock, bend, end, f.S(s.tail_r * 2)), coat.base, thin);
+    if (s.tuft) Sculpt(p, Egg({end.x, end.y + f.S(0.03)}, f.S(0.07), f.S(0.035), kPi / 2, 0.5), coat.dark, thin);
   }
 
   // The body: barrel, chest, haunch, neck and head blended into one, with the near legs.
@@ -526,7 +538,7 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
   const Shape whole = Blend(BlendAll(body, f.S(0.08)), legs, f.S(0.06));
   const Form form(p, whole, f.S(0.1), 4);
   form.Paint(p, coat_at, look);
-  for (const LegPath* leg : {&near_front, &near_hind}) Sculpt(p, FootShape(f, s, *leg), coat.dark, look);
+  for (const LegPath* leg : {&near_front, &near_hind}) Sculpt(p, FootShape(f, s, *leg), foot_colour, look);
 
   // The head's details.
   const double ha = s.head_angle;
@@ -536,16 +548,29 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
   small.relief = std::max(2.0, f.S(0.03));
   if (s.mane && beast == Beast::kLion) {
     // A great ruff of mane around the head, ragged at its edge.
-    const Vec mc = head_pt(0.04, -0.02);
-    const double mr = f.S(0.22);
+    const Vec mc = head_pt(0.02, -0.03);
+    const double mr = f.S(0.3);
     const Shape ruff{[mc, mr](double x, double y) {
                        const double a = std::atan2(y - mc.y, x - mc.x);
                        return std::hypot(x - mc.x, y - mc.y) - mr * (1 + 0.09 * std::sin(a * 11) + 0.05 * std::sin(a * 23));
                      },
                      {mc.x - mr * 1.2, mc.y - mr * 1.2, mc.x + mr * 1.2, mc.y + mr * 1.2}};
-    Sculpt(p, ruff, [&](double x, double y) { return Lerp(coat.marking, coat.dark, Clamp01(std::hypot(x - mc.x, y - mc.y) / mr)) * (0.9 + 0.2 * Noise(x / 3, y / 3, 5)); }, look);
-    const Shape face = Limb(f.P(poll.x, poll.y), f.P(nose.x, nose.y), f.S(s.head_r), f.S(s.nose_r));
-    Sculpt(p, face, coat_at, look);
+    Sculpt(p, ruff, [&](double x, double y) {
+      // Locks of hair running out from the face.
+      const double a = std::atan2(y - mc.y, x - mc.x);
+      const double lock = 0.85 + 0.2 * std::sin(a * 26 + std::hypot(x - mc.x, y - mc.y) / f.S(0.03));
+      return Lerp(coat.marking, coat.dark, Clamp01(std::hypot(x - mc.x, y - mc.y) / mr)) * lock;
+    }, look);
+    const Vec fc = head_pt(0.1, 0.0), mz = head_pt(s.head_len * 0.85, -0.02);
+    const Shape face = Blend(art::Circle(fc.x, fc.y, f.S(0.125)), art::Circle(mz.x, mz.y, f.S(0.085)), f.S(0.06));
+    Sculpt(p, face, [&](double x, double y) {
+      return Lerp(coat.belly, coat.base, Clamp01(std::hypot(x - fc.x, y - fc.y) / f.S(0.14)) * 0.7 + 0.3);
+    }, look);
+    const Vec nz = head_pt(s.head_len * 0.98, 0.02);
+    FlatFill(p, Triangle({nz.x - f.S(0.03), nz.y - f.S(0.012)}, {nz.x + f.S(0.03), nz.y - f.S(0.012)}, {nz.x, nz.y + f.S(0.025)}, f.S(0.005)),
+             Hex(0x3A2218));
+    FlatFill(p, Stem({nz.x, nz.y + f.S(0.025)}, {nz.x - f.S(0.01), nz.y + f.S(0.06)}, {nz.x - f.S(0.05), nz.y + f.S(0.06)}, std::max(0.8, f.S(0.008))),
+             Hex(0x3A2218), 0.8);
   } else if (s.mane) {
     // A mane along the top of the neck.
     const Vec a = f.P(s.neck0.x - 0.05, s.neck0.y + s.neck_r0 * 0.9), c = f.P(s.neck1.x - 0.06, s.neck1.y + 0.06),
@@ -558,9 +583,13 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
   const Vec ear_tip{ear_base.x, ear_base.y};
   const Vec tip = f.P(f.U(ear_tip.x) + s.ear * std::cos(ear_dir), f.V(ear_tip.y) + s.ear * std::sin(ear_dir));
   if (beast == Beast::kElephant) {
-    const Vec ec = head_pt(-0.1, 0.0);
-    const Shape ear = Egg(ec, f.S(0.17), f.S(0.22), 0, 0.2);
-    Sculpt(p, ear, [&](double x, double y) { return coat_at(x, y) * 0.92; }, look);
+    // The great ear flap over the side of the head and the neck.
+    const Vec ec = f.P(poll.x - 0.1, poll.y - 0.1);
+    const Shape ear = Egg(ec, f.S(0.19), f.S(0.25), f.Angle(-kPi / 2 - 0.2), 0.3);
+    Sculpt(p, ear, [&](double x, double y) {
+      const double edge = std::hypot((x - ec.x) / f.S(0.19), (y - ec.y) / f.S(0.25));
+      return Lerp(coat.base * 0.85, Lerp(coat.base, Hex(0xC89A8A), 0.3), SmoothStep(0.75, 1.0, edge)) * (0.95 + 0.08 * Noise(x / 4, y / 4, 9));
+    }, look);
   } else {
     const double ew = f.S(s.ear * (s.big_ears ? 0.5 : 0.35));
     const Shape ear = Blade(ear_base, {(ear_base.x + tip.x) / 2, (ear_base.y + tip.y) / 2}, tip, ew);
@@ -590,17 +619,18 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
     Sculpt(p, Blade(bb, {bb.x, bb.y + f.S(0.05)}, {bb.x - f.S(0.01), bb.y + f.S(0.1)}, f.S(0.03)), coat.dark, small);
   }
   if (s.trunk) {
-    const Vec t0 = head_pt(s.head_len * 0.9, -s.head_r * 0.3);
-    const Vec t1 = f.P(f.U(t0.x) + 0.1, f.V(t0.y) - 0.3);
-    const Vec t2 = f.P(f.U(t0.x) + 0.14 - pose.head * 0.1, 0.3 + pose.head * 0.0);
-    const Vec t3 = f.P(f.U(t0.x) + 0.22, 0.34);
-    Sculpt(p, Limbs({t0, t1, t2, t3}, {f.S(0.09), f.S(0.06), f.S(0.04), f.S(0.035)}), coat_at, look);
-    const Vec k0 = head_pt(s.head_len * 0.6, -s.head_r * 0.8);
-    Sculpt(p, Stem(k0, f.P(f.U(k0.x) + 0.12, f.V(k0.y) - 0.08), f.P(f.U(k0.x) + 0.2, f.V(k0.y) + 0.02), f.S(0.03)),
-           coat.marking, small);
+    // The trunk from the face down to the ground, curling forwards at its tip; a tusk beside it.
+    const double lift = pose.head > 0 ? -0.1 : 0.0;
+    const Vec t0 = f.P(poll.x + 0.1, poll.y - 0.12), t1 = f.P(poll.x + 0.18, poll.y - 0.45 + lift);
+    const Vec t2 = f.P(poll.x + 0.17, 0.32 + lift), t3 = f.P(poll.x + 0.26, 0.24 + lift);
+    Sculpt(p, Limbs({t0, t1, t2, t3}, {f.S(0.1), f.S(0.07), f.S(0.05), f.S(0.04)}), [&](double, double y) {
+      return coat.base * (0.92 + 0.1 * std::sin(y / f.S(0.02)));
+    }, look);
+    const Vec k0 = f.P(poll.x + 0.08, poll.y - 0.3);
+    Sculpt(p, Blade(k0, f.P(poll.x + 0.16, poll.y - 0.44), f.P(poll.x + 0.32, poll.y - 0.38), f.S(0.045)), coat.marking, small);
   }
   // The eye, with a glint; the nostril.
-  const Vec eye = head_pt(s.head_len * (beast == Beast::kElephant ? 0.1 : 0.32), s.head_r * 0.3);
+  const Vec eye = beast == Beast::kElephant ? f.P(poll.x + 0.06, poll.y - 0.02) : head_pt(s.head_len * 0.32, s.head_r * 0.3);
   const double er = std::max(1.2, f.S(s.head_r * 0.2));
   FlatFill(p, art::Circle(eye.x, eye.y, er), Hex(0x1A1010));
   FlatFill(p, art::Circle(eye.x - er * 0.3, eye.y - er * 0.35, er * 0.35), Rgb{1, 1, 1}, 0.85);

@@ -120,8 +120,54 @@ Sky SkyFor(Daylight time, double sun_x, double sun_y) {
   return s;
 }
 
+Sky NightSky(int tint, double moon_x, double moon_y, double moon_radius) {
+  Sky s = SkyFor(Daylight::kNight, moon_x, moon_y);
+  s.sun_radius = moon_radius;
+  switch (tint) {
+    case 1:
+      s.zenith = Hex(0x041C22);
+      s.middle = Hex(0x0C3A46);
+      s.horizon = Hex(0x2A6A72);
+      s.haze = Hex(0x1E4A52);
+      s.look.shade_colour = Hex(0x3A6A70);
+      break;
+    case 2:
+      s.zenith = Hex(0x12061E);
+      s.middle = Hex(0x341446);
+      s.horizon = Hex(0x7A3E7A);
+      s.haze = Hex(0x4A2A5A);
+      s.look.shade_colour = Hex(0x6A4A80);
+      break;
+    case 3:
+      s.zenith = Hex(0x0E2246);
+      s.middle = Hex(0x2E5488);
+      s.horizon = Hex(0x7A9ACA);
+      s.haze = Hex(0x5A78A8);
+      s.look.light_colour = Hex(0xE0EAFF);
+      s.look.shade_colour = Hex(0x5A6A9A);
+      s.look.ambient = 0.5;
+      break;
+    case 4:
+      s.zenith = Hex(0x0A0A1E);
+      s.middle = Hex(0x2A1A3A);
+      s.horizon = Hex(0x8A4A3A);
+      s.sun_colour = Hex(0xFFB060);
+      s.glow = 0.7;
+      s.moon = false;
+      s.haze = Hex(0x5A3A3A);
+      s.look.light_colour = Hex(0xFFC890);
+      s.look.shade_colour = Hex(0x4A3A5A);
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
 void PaintSky(gfx::Bitmap& p, const Sky& s, double bottom, std::uint32_t seed) {
-  const int rows = std::min(p.height(), static_cast<int>(std::ceil(bottom)) + 1);
+  // The whole picture, so that no row is left unpainted under a ground whose edge dips below
+  // `bottom`; the grounds drawn after it cover the rest.
+  const int rows = p.height();
   // Everything but the stars is smooth: work it out every few pixels.
   const CoarseField field(p.width(), rows, 4, [&](double px, double py) {
     const double t = Clamp01(py / std::max(bottom, 1.0));
@@ -215,8 +261,11 @@ void PaintHills(gfx::Bitmap& p, const Sky& s, double top, double bottom, Rgb nea
     };
     const Rgb colour = Lerp(s.haze, near, 0.3 + 0.7 * f);
     PaintGround(p, height, [&](double x, double y, double depth, double slope) {
+      // Faces towards the sun lit near the ridge, fading lower down into gullies of noise.
       const double side = (s.sun.x < x ? -1.0 : 1.0) * -slope * 4;
-      Rgb c = colour * (0.92 + 0.15 * Clamp01(0.5 - side * 0.2) - 0.1 * Clamp01(depth / 120));
+      const double near_top = std::exp(-depth / 45);
+      const double gully = Noise(x / 25, y / 60, rs + 7) - 0.5;
+      Rgb c = colour * (0.92 + 0.15 * (Clamp01(0.5 - side * 0.2) - 0.5) * near_top + 0.08 * gully - 0.1 * Clamp01(depth / 120));
       c = c * (0.96 + 0.06 * Noise(x / 12, y / 8, rs + 5));
       return Lerp(c, s.haze, 0.25 * (1 - f) * Clamp01(1 - depth / 200));
     });

@@ -28,7 +28,12 @@ struct Sky {
 
 Sky SkyFor(Daylight time, double sun_x, double sun_y);
 
-// The sky over the rows above `bottom` (with its sun or moon, stars and clouds).
+// Nights of different colours, so that night pictures differ: 0 deep blue, 1 teal, 2 violet,
+// 3 moonlit (a bright blue), 4 a warm night with a low orange moon.
+Sky NightSky(int tint, double moon_x, double moon_y, double moon_radius);
+
+// The sky, its gradient reaching the horizon colour at row `bottom` (with its sun or moon,
+// stars and clouds); it covers the whole picture, for the grounds to be painted over it.
 void PaintSky(gfx::Bitmap& picture, const Sky& sky, double bottom, std::uint32_t seed);
 
 // A ground whose top edge is height(x): every pixel below it coloured by

@@ -126,12 +126,13 @@ void PaintStarDesign(gfx::Bitmap& p, int design) {
       PaintField(p, [&](double x, double y) { return painter.At(x, y); });
       return;
     }
-    case 11: {  // carved sandstone: an interlaced net of hexagons, lit from the side
-      StarField f = MakeStarField(Tiling::kHexagon, 38, 90, 9, kSandLight, kSand, kSand, kSand, kSandDeep, Material::kStone, 0.5);
+    case 11: {  // carved red sandstone: an interlaced net of hexagons
+      const Rgb pink = Hex(0xD88A6A), red = Hex(0xA84A3A), deep = Hex(0x6A2A22);
+      StarField f = MakeStarField(Tiling::kHexagon, 38, 90, 9, pink, red, red, red, deep, Material::kStone, 0.5);
       f.strap_edge = 0.45;
       f.strap_middle = true;
       const StarPainter painter(f);
-      PaintFramed(p, [&](double x, double y) { return painter.At(x, y); }, {Frieze::kKey, kSandDeep, kSandLight, kSand}, 34, kSandLight);
+      PaintFramed(p, [&](double x, double y) { return painter.At(x, y); }, {Frieze::kKey, deep, pink, red}, 34, pink);
       return;
     }
     case 12: {  // Iznik colours: red and blue stars with octagons, a chevron border

@@ -282,7 +282,7 @@ void PaintFruitBowl(gfx::Bitmap& p, int scene) {
 
 void PaintLanterns(gfx::Bitmap& p, int scene) {
   const auto seed = static_cast<std::uint32_t>(scene) * 31 + 9;
-  const Sky night = SkyFor(scene == 3 ? Daylight::kDusk : Daylight::kNight, 320, 60);
+  const Sky night = scene == 3 ? SkyFor(Daylight::kDusk, 320, 60) : NightSky(scene == 0 ? 1 : scene == 4 ? 2 : 0, 320, 60, 18);
   switch (scene) {
     case 0: {  // one lantern under the night sky
       PaintSky(p, night, 400, seed);

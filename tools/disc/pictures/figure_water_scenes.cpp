@@ -37,9 +37,9 @@ void PaintWaterScene(gfx::Bitmap& p, int scene) {
       DrawFish(p, {{280, 130}, 80, true}, kClown, -0.2, look);
       return;
     }
-    case 1: {  // a reef with a turtle and a school of fish
-      PaintUnderwater(p, Hex(0x40B8D0), Hex(0x104A7A), 330, seed);
-      Reef(p, 320, seed + 5, look);
+    case 1: {  // a turtle over the bright sand of a lagoon, a school of fish
+      PaintUnderwater(p, Hex(0x8AE8E0), Hex(0x2AA0B0), 250, seed);
+      for (int i = 0; i < 6; ++i) DrawWeed(p, {30.0 + i * 70, 402}, 60 + 30 * Unit(static_cast<std::uint32_t>(i), seed), Hex(0x5A9A4A), seed + static_cast<std::uint32_t>(i));
       DrawTurtle(p, {{150, 120}, 130, false}, Hex(0x8A6A3A), Hex(0x9A9A6A), look);
       for (int i = 0; i < 7; ++i) {
         const auto k = static_cast<std::uint32_t>(i);
@@ -52,8 +52,8 @@ void PaintWaterScene(gfx::Bitmap& p, int scene) {
       DrawTurtle(p, {{200, 210}, 240, true}, Hex(0x6A5A32), Hex(0x8A9A6A), look);
       return;
     }
-    case 3: {  // dolphins leaping at sunset
-      const Sky sky = SkyFor(Daylight::kSunset, 300, 170);
+    case 3: {  // dolphins leaping in the morning
+      const Sky sky = SkyFor(Daylight::kMorning, 300, 70);
       PaintSky(p, sky, 230, seed);
       PaintSea(p, sky, 230, Hex(0x3A3A7A), seed + 1);
       DrawDolphin(p, {{150, 230}, 170, false}, 1.1, Hex(0x4A5A78), sky.look);
