@@ -23,9 +23,9 @@ void DrawBouquet(gfx::Bitmap& p, const Vessel& vase, const std::vector<Posy>& fl
   for (int i = 0; i < count; ++i) {
     const auto k = static_cast<std::uint32_t>(i);
     const double a = -kPi / 2 + (Unit(k, seed) - 0.5) * 2.2 * spread;
-    const double reach = size * (1.6 + 1.6 * Unit(k, seed + 1));
+    const double reach = size * (2.0 + 2.2 * Unit(k, seed + 1));
     heads.push_back({{mouth.x + reach * std::cos(a) * 1.1, mouth.y + reach * std::sin(a)}, k % flowers.size(),
-                     size * (0.75 + 0.4 * Unit(k, seed + 2))});
+                     size * (0.95 + 0.45 * Unit(k, seed + 2))});
   }
   std::sort(heads.begin(), heads.end(), [](const Head& a, const Head& b) { return a.at.y < b.at.y; });
   // Stems and leaves first, then the heads, so that no stem crosses a flower.

@@ -65,51 +65,63 @@ void DrawFish(gfx::Bitmap& p, const FigureFrame& f, const FishLook& fish, double
 }
 
 void DrawDolphin(gfx::Bitmap& p, const FigureFrame& f, double arch, Rgb colour, const Look& look) {
-  // The body along an arc: points from the beak back to the tail.
+  // The body along an arc from the tip of the beak (t = 0) back to the flukes (t = 1).
+  constexpr int kPoints = 13;
+  const double profile[kPoints] = {0.012, 0.025, 0.03, 0.075, 0.1, 0.12, 0.125, 0.115, 0.095, 0.07, 0.045, 0.028, 0.02};
+  const double place[kPoints] = {0.0, 0.05, 0.1, 0.16, 0.24, 0.34, 0.44, 0.54, 0.64, 0.74, 0.84, 0.93, 1.0};
+  const double bend = arch * 1.1;
   std::vector<Vec> spine;
   std::vector<double> radii;
-  const double bend = arch * 0.9;
-  const double profile[] = {0.02, 0.05, 0.11, 0.14, 0.15, 0.14, 0.11, 0.07, 0.04, 0.025};
-  for (int i = 0; i < 10; ++i) {
-    const double t = i / 9.0;
+  for (int i = 0; i < kPoints; ++i) {
+    const double t = place[i];
     const double a = (0.5 - t) * bend;
-    const double r = bend > 0.01 ? 1.0 / bend : 1e6;
-    const double u = bend > 0.01 ? r * std::sin(a) : 0.5 - t;
-    const double v = bend > 0.01 ? r * std::cos(a) - r : 0.0;
+    const double r = 1.0 / std::max(bend, 1e-3);
+    const double u = bend > 1e-3 ? r * std::sin(a) : 0.5 - t;
+    const double v = bend > 1e-3 ? r * std::cos(a) - r : 0.0;
     spine.push_back(f.P(u, v));
     radii.push_back(f.S(profile[i]));
   }
+  const auto normal_at = [&](int i) {
+    const Vec a = spine[static_cast<std::size_t>(std::max(0, i - 1))], b = spine[static_cast<std::size_t>(std::min(kPoints - 1, i + 1))];
+    const double l = std::max(1e-6, std::hypot(b.x - a.x, b.y - a.y));
+    // Perpendicular to the spine, towards the back (up on the screen for a dolphin the right way up).
+    Vec n{-(b.y - a.y) / l, (b.x - a.x) / l};
+    if (!f.facing_left) n = {-n.x, -n.y};
+    return n;
+  };
   const Shape body = Limbs(spine, radii);
-  // Flukes, the dorsal fin and a flipper.
-  const Vec tail = spine.back();
-  const Vec before = spine[8];
-  const double ta = std::atan2(tail.y - before.y, tail.x - before.x);
-  const Vec left{tail.x + f.S(0.14) * std::cos(ta + 1.3), tail.y + f.S(0.14) * std::sin(ta + 1.3)};
-  const Vec right{tail.x + f.S(0.14) * std::cos(ta - 1.3), tail.y + f.S(0.14) * std::sin(ta - 1.3)};
-  const Shape flukes = art::Union(Blade(tail, {(tail.x + left.x) / 2 + f.S(0.03) * std::cos(ta), (tail.y + left.y) / 2 + f.S(0.03) * std::sin(ta)}, left, f.S(0.07)),
-                                  Blade(tail, {(tail.x + right.x) / 2 + f.S(0.03) * std::cos(ta), (tail.y + right.y) / 2 + f.S(0.03) * std::sin(ta)}, right, f.S(0.07)));
-  const Vec fin_base = spine[4], fin_back = spine[6];
-  const double na = std::atan2(spine[6].y - spine[3].y, spine[6].x - spine[3].x) + (f.facing_left ? kPi / 2 : -kPi / 2);
-  const Vec fin_tip{fin_base.x + f.S(0.2) * std::cos(na) + (fin_back.x - fin_base.x) * 0.9,
-                    fin_base.y + f.S(0.2) * std::sin(na) + (fin_back.y - fin_base.y) * 0.9};
-  const Shape fin = Triangle({fin_base.x + (spine[3].x - fin_base.x) * 0.5, fin_base.y + (spine[3].y - fin_base.y) * 0.5}, fin_tip, fin_back, f.S(0.01));
-  const double fa = na + kPi;
-  const Vec flip_base = spine[3];
-  const Vec flip_tip{flip_base.x + f.S(0.18) * std::cos(fa) - (spine[2].x - spine[4].x) * 0.6,
-                     flip_base.y + f.S(0.18) * std::sin(fa) - (spine[2].y - spine[4].y) * 0.6};
-  const Shape flipper = Blade(flip_base, {(flip_base.x + flip_tip.x) / 2, (flip_base.y + flip_tip.y) / 2}, flip_tip, f.S(0.07));
-  const Shape whole = Blend(UnionAll({body, flukes, fin}), flipper, f.S(0.02));
-  const Vec up{std::cos(na), std::sin(na)};
-  const Vec mid = spine[4];
+  // The dorsal fin: a sickle swept back from the middle of the back.
+  const Vec up = normal_at(6);
+  const Vec fin_front = {spine[5].x + up.x * radii[5] * 0.8, spine[5].y + up.y * radii[5] * 0.8};
+  const Vec fin_back = {spine[8].x + up.x * radii[8] * 0.8, spine[8].y + up.y * radii[8] * 0.8};
+  const Vec back_dir{spine[9].x - spine[5].x, spine[9].y - spine[5].y};
+  const Vec fin_tip{spine[7].x + up.x * f.S(0.26) + back_dir.x * 0.35, spine[7].y + up.y * f.S(0.26) + back_dir.y * 0.35};
+  const Shape fin = art::Union(Blade(fin_front, {(fin_front.x + fin_tip.x) / 2 - back_dir.x * 0.1, (fin_front.y + fin_tip.y) / 2 - back_dir.y * 0.1}, fin_tip, f.S(0.09)),
+                               Triangle(fin_front, fin_tip, fin_back, f.S(0.01)));
+  // Flukes spread across the tail, and a flipper under the chest.
+  const Vec tail = spine.back(), stock = spine[static_cast<std::size_t>(kPoints - 3)];
+  const double ta = std::atan2(tail.y - stock.y, tail.x - stock.x);
+  const auto fluke = [&](double side) {
+    const Vec tip{tail.x + f.S(0.15) * std::cos(ta + side * 1.1), tail.y + f.S(0.15) * std::sin(ta + side * 1.1)};
+    return Blade(tail, {tail.x + f.S(0.1) * std::cos(ta + side * 0.5), tail.y + f.S(0.1) * std::sin(ta + side * 0.5)}, tip, f.S(0.07));
+  };
+  const Vec down = normal_at(4);
+  const Vec flip_base{spine[4].x - down.x * radii[4] * 0.6, spine[4].y - down.y * radii[4] * 0.6};
+  const Vec flip_tip{flip_base.x - down.x * f.S(0.14) + back_dir.x * 0.3, flip_base.y - down.y * f.S(0.14) + back_dir.y * 0.3};
+  const Shape flipper = Blade(flip_base, {(flip_base.x + flip_tip.x) / 2, (flip_base.y + flip_tip.y) / 2}, flip_tip, f.S(0.06));
+  const Shape whole = Blend(UnionAll({body, fin, fluke(1), fluke(-1)}), flipper, f.S(0.015));
+  const Vec mid = spine[6];
+  const Vec back = normal_at(6);
   SculptWithShadow(p, whole, [&](double x, double y) {
-    // Dark above, pale below.
-    const double side = (x - mid.x) * up.x + (y - mid.y) * up.y;
-    return Lerp(Lerp(colour, Rgb{0.95, 0.95, 0.95}, 0.75), colour, SmoothStep(-f.S(0.06), f.S(0.05), side));
-  }, Small(look, f.S(0.12)), f.S(0.03), f.S(0.05), std::max(2, static_cast<int>(f.S(0.04))), 0.3);
-  const Vec eye{spine[1].x + (spine[2].x - spine[1].x) * 0.6 + up.x * f.S(0.02), spine[1].y + (spine[2].y - spine[1].y) * 0.6 + up.y * f.S(0.02)};
-  FlatFill(p, art::Circle(eye.x, eye.y, std::max(1.3, f.S(0.018))), Hex(0x101010));
-  // The mouth line.
-  FlatFill(p, art::Segment(spine[0], {spine[1].x - up.x * f.S(0.02), spine[1].y - up.y * f.S(0.02)}, std::max(0.8, f.S(0.008))), colour * 0.4, 0.7);
+    // Dark above, pale below, the line between them sweeping up towards the tail.
+    const double side = (x - mid.x) * back.x + (y - mid.y) * back.y;
+    return Lerp(Lerp(colour, Rgb{0.95, 0.95, 0.95}, 0.7), colour, SmoothStep(-f.S(0.05), f.S(0.03), side));
+  }, Small(look, f.S(0.1)), f.S(0.03), f.S(0.05), std::max(2, static_cast<int>(f.S(0.04))), 0.3);
+  const Vec eye{spine[3].x + back.x * radii[3] * 0.3, spine[3].y + back.y * radii[3] * 0.3};
+  FlatFill(p, art::Circle(eye.x, eye.y, std::max(1.3, f.S(0.015))), Hex(0x101010));
+  // The mouth line along the beak.
+  FlatFill(p, Stem(spine[0], spine[1], {spine[3].x - back.x * radii[3] * 0.3, spine[3].y - back.y * radii[3] * 0.3}, std::max(0.8, f.S(0.006))),
+           colour * 0.4, 0.7);
 }
 
 void DrawTurtle(gfx::Bitmap& p, const FigureFrame& f, Rgb shell, Rgb skin, const Look& look) {

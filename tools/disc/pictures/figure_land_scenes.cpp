@@ -52,7 +52,7 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       const Sky sky = SkyFor(Daylight::kSunset, 310, 150);
       PaintSky(p, sky, 240, seed);
       PaintDunes(p, sky, 220, kSand, seed + 1);
-      for (int i = 0; i < 3; ++i) PutBeast(p, B::kCamel, {90.0 + 110 * i, 300.0 + 18 * i}, 82 + 10 * i, false, 0.25 * i, 0.6, sky.look);
+      for (int i = 0; i < 3; ++i) PutBeast(p, B::kCamel, {60.0 + 125 * i, 290.0 + 28 * i}, 66 + 12 * i, false, 0.25 * i, 0.6, sky.look);
       return;
     }
     case 1: {  // a camel resting by the oasis pool in the afternoon

@@ -7,6 +7,7 @@
 #include "tools/disc/art/raster.h"
 #include "tools/disc/art/shape.h"
 #include "tools/disc/pictures/figure_shapes.h"
+#include "tools/disc/pictures/figure_tilings.h"
 
 namespace varendal::disc::pictures::figures {
 namespace {
@@ -218,26 +219,34 @@ void DrawTeaGlass(gfx::Bitmap& p, Vec foot, double s, Rgb tea, const Look& look)
 void DrawLantern(gfx::Bitmap& p, Vec hook, double s, Rgb metal, Rgb light, const Look& look) {
   const Look l = Small(look, s * 0.05);
   const Vec c{hook.x, hook.y + s * 0.6};
-  // Its glow on everything around.
-  SoftPatch(p, art::Circle(c.x, c.y, s * 0.35), static_cast<int>(s * 0.25), light, 0.55);
+  // Its glow on everything around: a wide soft halo and a brighter one close in.
+  SoftPatch(p, art::Circle(c.x, c.y, s * 0.55), static_cast<int>(s * 0.35), light, 0.55);
+  SoftPatch(p, art::Circle(c.x, c.y, s * 0.32), static_cast<int>(s * 0.12), Lerp(light, Rgb{1, 1, 1}, 0.3), 0.6);
   // The chain.
   for (int i = 0; i < 4; ++i) {
     const double y = hook.y + i * s * 0.06;
     art::Fill(p, art::Outline(art::Ellipse(hook.x, y + s * 0.03, s * 0.015, s * 0.03), s * 0.012), ToPixel(metal * 0.7));
   }
-  // The body: a bulb of pierced metal, light shining through a lattice of stars.
+  // The body: glass panes lit from within behind a cage of pierced metal, ribs between the panes.
   const Shape body = Egg({c.x, c.y}, s * 0.26, s * 0.3, kPi / 2, 0.35);
-  const Form form(p, body, s * 0.08, 0);
+  // The lit glass shines by itself: no shade from the light outside.
+  Look lit = l;
+  lit.ambient = 0.92;
+  lit.light_colour = lit.shade_colour = Rgb{1, 1, 1};
+  const Form form(p, body, s * 0.06, 0);
+  const StarPattern filigree(Tiling::kOctagonSquare, {1.18, 0, 1.2});
   form.Paint(p, [&](double x, double y) {
     const double u = (x - c.x) / (s * 0.26), v = (y - c.y) / (s * 0.3);
     const double curve = std::asin(std::clamp(u, -1.0, 1.0));
-    const double gx = curve * 4, gy = v * 5;
-    const double fx = gx - std::round(gx), fy = gy - std::round(gy);
-    // Small eight-pointed stars and dots punched in rows.
-    const double star = std::min(std::max(std::abs(fx), std::abs(fy)), (std::abs(fx) + std::abs(fy)) / 1.41) - 0.2;
-    const bool hole = star < 0 && std::abs(u) < 0.92;
-    return hole ? light * 1.2 : metal * (0.85 + 0.2 * Noise(x / 2, y / 2, 3));
-  }, l);
+    // The glass: brightest in the middle of the lantern, where the flame is.
+    const Rgb glow = Lerp(light, Lerp(light, Rgb{1, 1, 0.92}, 0.7), Clamp01(1.1 - std::hypot(u, v * 1.1)));
+    if (std::abs(std::sin(curve * 3)) < 0.1) return metal * 0.9;  // the ribs between the panes
+    // A filigree of eight-pointed stars in thin metal over the glass, wrapping round with it.
+    const StarHit h = filigree.Hit(curve * 1.6, v * 2.2);
+    const double line = h.line / 0.035;
+    const Rgb m = metal * (0.7 + 0.25 * Noise(x / 2, y / 2, 3));
+    return Lerp(m * 0.8, glow * 1.15, SmoothStep(0.7, 1.3, line));
+  }, lit);
   // Caps above and below, and the finial.
   Sculpt(p, Egg({c.x, c.y - s * 0.32}, s * 0.16, s * 0.1, -kPi / 2, 0.6), metal, l);
   Sculpt(p, art::Ellipse(c.x, c.y + s * 0.3, s * 0.12, s * 0.05), metal * 0.9, l);

@@ -158,8 +158,10 @@ void PaintStarDesign(gfx::Bitmap& p, int design) {
         const double d = h.line * f.cell;
         // The wooden bars, rounded, lit on one side by the light through the holes.
         const double half = f.strap / 2;
-        Rgb wood = Textured(Material::kWood, 1.0, kWoodMid * (0.55 + 0.45 * std::sqrt(std::max(0.0, 1 - d * d / (half * half)))),
-                            h.piece, 0, x, y);
+        // Dark against the light, a warm rim where it catches the sun through the holes.
+        const double round = std::sqrt(std::max(0.0, 1 - d * d / (half * half)));
+        Rgb wood = Textured(Material::kWood, 1.0, kWoodDark * (0.45 + 0.35 * round), h.piece, 0, x, y);
+        wood = wood + Hex(0xFFB060) * (0.35 * sun * SmoothStep(half * 0.5, half, d));
         c = Over(c, kWoodDark * 0.4, Coverage(d - half - 1.5) * 0.6);
         return Over(c, wood, Coverage(d - half));
       });

@@ -282,7 +282,8 @@ void PaintFruitBowl(gfx::Bitmap& p, int scene) {
 
 void PaintLanterns(gfx::Bitmap& p, int scene) {
   const auto seed = static_cast<std::uint32_t>(scene) * 31 + 9;
-  const Sky night = scene == 3 ? SkyFor(Daylight::kDusk, 320, 60) : NightSky(scene == 0 ? 1 : scene == 4 ? 2 : 0, 320, 60, 18);
+  // (The last scene has a crescent of its own: the sky's moon stays out of the picture.)
+  const Sky night = scene == 3 ? SkyFor(Daylight::kDusk, 320, 60) : NightSky(scene == 0 ? 1 : scene == 4 ? 2 : 0, scene == 4 ? -200 : 320, 60, 18);
   switch (scene) {
     case 0: {  // one lantern under the night sky
       PaintSky(p, night, 400, seed);
@@ -292,7 +293,7 @@ void PaintLanterns(gfx::Bitmap& p, int scene) {
     }
     case 1: {  // a row of lanterns in a covered market
       PaintEvery(p, [](double x, double y) { return Lerp(Hex(0x2A1A14), Hex(0x4A2A1A), y / 400) * (0.9 + 0.1 * Noise(x / 30, y / 8, 5)); });
-      PaintArcade(p, 200, 400, 4, Hex(0x5A3A2A), Hex(0x1A0E0A), Hex(0x8A5A2A));
+      PaintArcade(p, 200, 400, 4, Hex(0x5A3A2A), Hex(0x8A4A1A), Hex(0x8A5A2A));
       const Rgb lights[] = {Hex(0xFFB040), Hex(0xFF6A3A), Hex(0x6AD0FF), Hex(0xFFE070), Hex(0x9AFF8A), Hex(0xFF70C0)};
       for (int i = 0; i < 6; ++i) {
         DrawLantern(p, {35.0 + 66 * i, 10.0 + 30 * (i % 2)}, 90 + 20 * (i % 3), Hex(0x9A7A3A), lights[i], night.look);
