@@ -18,16 +18,18 @@ TEST(DamagedDisc, TheMenuWorksAndTheLogSaysWhatIsWrong) {
   std::filesystem::remove(copy / "data1" / "data3.cur");
 
   ProgramRun run;
-  const std::string out = run.MenuDrive("click 454 63\nwait 1000\nclick 605 127\nclick 605 127\nwait 10\n",
+  const std::string out = run.MenuDrive("click 454 63\nwait 1000\nkey Escape\nclick 605 127\nclick 605 127\nwait 10\n",
                                     {"--no-fallback", "--disc", copy.path().string()});
   const auto lines = ProgramRun::Lines(out);
-  ASSERT_GE(lines.size(), 6u) << out;
+  ASSERT_GE(lines.size(), 8u) << out;
   EXPECT_NE(lines[0].find(" cursor data1\\data3.cur failed: "), std::string::npos) << lines[0];  // as the menu opens
   EXPECT_EQ(lines[1].rfind("0 effect 97 failed: \"wave\\wave97.wav\" not found", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("1000 effect 26 failed: ", 0), 0u) << lines[2];
-  EXPECT_EQ(lines[3], "1000 entry 1 opens nothing yet");
-  EXPECT_EQ(lines[4], "1000 effect 53");  // the menu goes on: sound off and on again
-  EXPECT_EQ(lines[5], "1000 effect 53");
+  EXPECT_EQ(lines[3], "1000 open TFgame1");
+  EXPECT_EQ(lines[4], "1000 effect 1");
+  EXPECT_EQ(lines[5], "1000 close TFgame1");
+  EXPECT_EQ(lines[6], "1000 effect 53");  // the menu goes on: sound off and on again
+  EXPECT_EQ(lines[7], "1000 effect 53");
 }
 
 }  // namespace

@@ -33,13 +33,17 @@ TEST(Menu, StartsWithTheMenuShownAndNothingMissing) {
 
 TEST(Menu, TwoQuickClicksOpenTheFirstEntryOnce) {
   ProgramRun run;
-  const std::string out = run.MenuDrive(At("click", kEntry1) + "wait 300\n" + At("click", kEntry5) + "get MGG1\nget MGG5\nwait 700\nget MGG1\nwait 2000\n");
+  // Entry 1's screen opens over the menu; Escape closes it again.
+  const std::string out = run.MenuDrive(At("click", kEntry1) + "wait 300\n" + At("click", kEntry5) +
+                                        "get MGG1\nget MGG5\nwait 700\nkey Escape\nget MGG1\nwait 2000\n");
   EXPECT_EQ(out,
             "0 effect 97\n"
             "Image MGG1 407 4 93 108 visible \"\" 0 93x108\n"
             "Image MGG5 304 50 105 117 hidden \"\" 0 105x117\n"
             "1000 effect 26\n"
-            "1000 entry 1 opens nothing yet\n"
+            "1000 open TFgame1\n"
+            "1000 effect 1\n"
+            "1000 close TFgame1\n"
             "Image MGG1 407 4 93 108 hidden \"\" 0 93x108\n"
             "3000 end\n");
 }
@@ -76,10 +80,12 @@ TEST(Menu, EntriesLightUnderThePointerAndTheBackgroundClearsThem) {
 
 TEST(Menu, WithSoundOffNothingIsPlayedAndSoundOnPlays53AtOnce) {
   ProgramRun run;
-  const std::string out = run.MenuDrive(At("click", kSound) + At("click", kEntry1) + "wait 1500\n" + At("click", kSound) + "wait 10\n");
+  const std::string out = run.MenuDrive(At("click", kSound) + At("click", kEntry1) + "wait 1500\nkey Escape\n" +
+                                        At("click", kSound) + "wait 10\n");
   EXPECT_EQ(out,
             "0 effect 53\n"
-            "1000 entry 1 opens nothing yet\n"
+            "1000 open TFgame1\n"
+            "1500 close TFgame1\n"
             "1500 effect 53\n"
             "1510 end\n");
 }
