@@ -5,7 +5,10 @@ namespace {
 
 double Fade(double t) { return t * t * (3 - 2 * t); }
 
-std::uint8_t Channel(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+std::uint8_t Channel(double v) {
+  const int c = static_cast<int>(v * 255 + 0.5);
+  return static_cast<std::uint8_t>(c < 0 ? 0 : c > 255 ? 255 : c);
+}
 
 }  // namespace
 

@@ -232,8 +232,8 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       PaintSky(p, sky, 220, seed);
       PaintHills(p, sky, 180, 230, Hex(0x6A8A4A), 2, 0.3, seed + 1);
       PaintMeadow(p, sky, 230, Hex(0x6A9A3A), Hex(0xF0F0F0), 0.4, seed + 2);
-      PutBeast(p, B::kGoat, {120, 330}, 120, false, 0.3, 0.2, sky.look, 0.8);
-      PutCoat(p, B::kGoat, {Hex(0xE8E0D0), Hex(0xF4F0E8), Hex(0x4A4038), Hex(0xFFFFFF)}, {280, 375}, 140, true, 0.6, 0.3, sky.look);
+      PutBeast(p, B::kGoat, {95, 325}, 115, false, 0.3, 0.2, sky.look, 0.8);
+      PutCoat(p, B::kGoat, {Hex(0xE8E0D0), Hex(0xF4F0E8), Hex(0x4A4038), Hex(0xFFFFFF)}, {300, 375}, 140, true, 0.6, 0.3, sky.look);
       return;
     }
     case 23: {  // a cat on a cushion by the window

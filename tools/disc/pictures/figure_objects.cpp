@@ -220,8 +220,8 @@ void DrawLantern(gfx::Bitmap& p, Vec hook, double s, Rgb metal, Rgb light, const
   const Look l = Small(look, s * 0.05);
   const Vec c{hook.x, hook.y + s * 0.6};
   // Its glow on everything around: a wide soft halo and a brighter one close in.
-  SoftPatch(p, art::Circle(c.x, c.y, s * 0.55), static_cast<int>(s * 0.35), light, 0.55);
-  SoftPatch(p, art::Circle(c.x, c.y, s * 0.32), static_cast<int>(s * 0.12), Lerp(light, Rgb{1, 1, 1}, 0.3), 0.6);
+  RoundGlow(p, c, s * 0.6, light, 0.55);
+  RoundGlow(p, c, s * 0.32, Lerp(light, Rgb{1, 1, 1}, 0.3), 0.5);
   // The chain.
   for (int i = 0; i < 4; ++i) {
     const double y = hook.y + i * s * 0.06;

@@ -146,11 +146,12 @@ Build BuildOf(Beast b) {
       s.haunch = {-0.3, 0.76};
       s.chest_r = 0.2;
       s.haunch_r = 0.2;
-      s.leg_top = 0.07;
-      s.knee = 0.045;
-      s.leg_mid = 0.038;
-      s.leg_foot = 0.032;
-      s.hoof = 0.04;
+      s.leg_top = 0.085;
+      s.knee = 0.055;
+      s.leg_mid = 0.048;
+      s.leg_foot = 0.04;
+      s.hoof = 0.046;
+      s.thigh = 0.15;
       s.neck0 = {0.32, 0.82};
       s.neck1 = {0.42, 1.0};
       s.neck2 = {0.5, 1.14};
@@ -600,9 +601,14 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
   }
   // Horns.
   if (s.horns) {
+    // A gazelle's lyre-shaped horns rise and bend back; a goat's sweep back in a heavier arc.
+    const bool goat = beast == Beast::kGoat;
     const Vec hb = head_pt(0.03, s.head_r * 0.7);
-    const Vec hm = f.P(f.U(hb.x) - 0.02, f.V(hb.y) + 0.14), ht = f.P(f.U(hb.x) - 0.1, f.V(hb.y) + 0.22);
-    Sculpt(p, Blade(hb, hm, ht, f.S(0.035)), Hex(0x3A2C22), small);
+    const Vec hm = goat ? f.P(f.U(hb.x) + 0.02, f.V(hb.y) + 0.2) : f.P(f.U(hb.x) - 0.02, f.V(hb.y) + 0.14);
+    const Vec ht = goat ? f.P(f.U(hb.x) - 0.2, f.V(hb.y) + 0.16) : f.P(f.U(hb.x) - 0.1, f.V(hb.y) + 0.22);
+    Sculpt(p, Blade(hb, hm, ht, f.S(goat ? 0.06 : 0.035)), [&](double x, double y) {
+      return Hex(0x5A4A3A) * (0.8 + 0.3 * std::abs(std::sin(std::hypot(x - hb.x, y - hb.y) / f.S(0.012))));
+    }, small);
   }
   if (s.long_horns) {
     const Vec hb = head_pt(0.02, s.head_r * 0.6);

@@ -8,17 +8,18 @@
 namespace varendal::disc::pictures::figures {
 
 void PaintPlasterWall(gfx::Bitmap& p, double top, double bottom, Rgb colour, double light_x, std::uint32_t seed) {
-  const CoarseField light(p.width(), p.height(), 8, [&](double x, double y) {
+  // The light and the broad strokes of the trowel are smooth: work them out every few pixels.
+  const CoarseField light(p.width(), p.height(), 4, [&](double x, double y) {
     const double d = std::hypot(x - light_x, y - top) / 500;
-    const double k = 1.1 - 0.45 * Clamp01(d) - 0.1 * Clamp01((y - top) / std::max(1.0, bottom - top));
+    const double k = (1.1 - 0.45 * Clamp01(d) - 0.1 * Clamp01((y - top) / std::max(1.0, bottom - top))) *
+                     (0.95 + 0.06 * Noise(x / 26, y / 18, seed));
     return Rgb{k, k, k};
   });
   for (int y = std::max(0, static_cast<int>(top)); y < std::min(p.height(), static_cast<int>(std::ceil(bottom))); ++y) {
     Pixel* row = p.row(y);
     for (int x = 0; x < p.width(); ++x) {
       const double px = x + 0.5, py = y + 0.5;
-      const double trowel = Noise(px / 26, py / 18, seed) * 0.6 + Noise(px / 6, py / 6, seed + 1) * 0.4;
-      row[x] = ToPixel(colour * light.At(px, py) * (0.93 + 0.1 * trowel));
+      row[x] = ToPixel(colour * light.At(px, py) * (0.97 + 0.05 * Noise(px / 6, py / 6, seed + 1)));
     }
   }
 }

@@ -268,7 +268,7 @@ void PaintHills(gfx::Bitmap& p, const Sky& s, double top, double bottom, Rgb nea
       Rgb c = colour * (0.92 + 0.15 * (Clamp01(0.5 - side * 0.2) - 0.5) * near_top + 0.08 * gully - 0.1 * Clamp01(depth / 120));
       c = c * (0.96 + 0.06 * Noise(x / 12, y / 8, rs + 5));
       return Lerp(c, s.haze, 0.25 * (1 - f) * Clamp01(1 - depth / 200));
-    });
+    }, 7);
   }
 }
 
@@ -296,15 +296,23 @@ void PaintSea(gfx::Bitmap& p, const Sky& s, double horizon, Rgb water, std::uint
 void PaintMeadow(gfx::Bitmap& p, const Sky& s, double top, Rgb grass, Rgb flowers, double flower_amount,
                  std::uint32_t seed) {
   const auto edge = [=](double x) { return top - 4 * std::sin(x / 47 + seed) - 3 * std::sin(x / 19); };
+  // The broad patches of light and dark grass, worked out every few pixels.
+  const Rgb lit = Lerp(s.look.shade_colour, s.look.light_colour, 0.6);
+  const CoarseField patches(p.width(), p.height(), 4, [&](double x, double y) {
+    const double k = 0.85 + 0.2 * Fbm(x / 80, y / 40, seed + 3, 2);
+    return lit * k;
+  });
   PaintGround(p, edge, [&](double x, double y, double depth, double) {
     const double far = Clamp01(1 - depth / (p.height() - top));
     const double scale = 0.3 + 0.7 * (1 - far);
     const double tuft = Noise(x / (5 * scale), y / (9 * scale), seed) * 0.6 + Noise(x / (1.6 * scale), y / (5 * scale), seed + 1) * 0.4;
-    Rgb c = grass * (0.72 + 0.45 * tuft) * (0.85 + 0.2 * Fbm(x / 80, y / 40, seed + 3, 2));
-    c = c * Lerp(s.look.shade_colour, s.look.light_colour, 0.6);
-    const double fleck = Noise(x / (2.2 * scale), y / (2.2 * scale), seed + 7);
-    if (flower_amount > 0 && fleck > 1 - 0.12 * flower_amount) {
-      c = Lerp(c, flowers * (0.8 + 0.3 * Noise(x, y, seed + 8)), SmoothStep(1 - 0.12 * flower_amount, 1 - 0.06 * flower_amount, fleck));
+    Rgb c = grass * (0.72 + 0.45 * tuft) * patches.At(x, y);
+    if (flower_amount > 0) {
+      const double fleck = Noise(x / (2.2 * scale), y / (2.2 * scale), seed + 7);
+      if (fleck > 1 - 0.12 * flower_amount) {
+        c = Lerp(c, flowers * (0.8 + 0.3 * Unit(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y))),
+                 SmoothStep(1 - 0.12 * flower_amount, 1 - 0.06 * flower_amount, fleck));
+      }
     }
     return Lerp(c, s.haze, far * 0.35);
   });

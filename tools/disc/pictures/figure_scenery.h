@@ -39,8 +39,9 @@ void PaintSky(gfx::Bitmap& picture, const Sky& sky, double bottom, std::uint32_t
 // A ground whose top edge is height(x): every pixel below it coloured by
 // colour(x, y, depth, slope), with depth the distance below the edge and slope the edge's
 // rise per pixel; the edge anti-aliased. The edge is worked out once for every column.
+// `span`: the slope is measured over this many columns each side (wider: softer shading).
 template <typename Height, typename ColourAt>
-void PaintGround(gfx::Bitmap& picture, Height height, ColourAt colour) {
+void PaintGround(gfx::Bitmap& picture, Height height, ColourAt colour, int span = 1) {
   const int w = picture.width();
   std::vector<double> tops(static_cast<std::size_t>(w) + 2);
   double highest = 1e9;
@@ -48,13 +49,18 @@ void PaintGround(gfx::Bitmap& picture, Height height, ColourAt colour) {
     tops[static_cast<std::size_t>(i)] = height(i - 0.5);
     highest = std::min(highest, tops[static_cast<std::size_t>(i)]);
   }
+  std::vector<double> slopes(static_cast<std::size_t>(w) + 2, 0.0);
+  for (int i = 1; i <= w; ++i) {
+    const auto a = static_cast<std::size_t>(std::max(0, i - span)), b = static_cast<std::size_t>(std::min(w + 1, i + span));
+    slopes[static_cast<std::size_t>(i)] = (tops[a] - tops[b]) / static_cast<double>(b - a);
+  }
   for (int y = std::max(0, static_cast<int>(highest) - 1); y < picture.height(); ++y) {
     Pixel* row = picture.row(y);
     for (int x = 0; x < w; ++x) {
       const auto i = static_cast<std::size_t>(x) + 1;
       const double depth = y + 0.5 - tops[i];
       if (depth < -0.5) continue;
-      const Rgb c = colour(x + 0.5, y + 0.5, depth, (tops[i - 1] - tops[i + 1]) / 2);
+      const Rgb c = colour(x + 0.5, y + 0.5, depth, slopes[i]);
       row[x] = depth >= 0.5 ? ToPixel(c) : ToPixel(Over(ToRgb(row[x]), c, Coverage(-depth)));
     }
   }

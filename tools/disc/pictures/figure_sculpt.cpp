@@ -156,6 +156,23 @@ void FlatFill(gfx::Bitmap& target, const Shape& shape, Rgb colour, double opacit
   art::Fill(target, shape, ToPixel(colour), opacity);
 }
 
+void RoundGlow(gfx::Bitmap& target, Vec c, double radius, Rgb colour, double strength) {
+  const double reach = radius * 2.2;
+  const int x0 = std::max(0, static_cast<int>(c.x - reach)), x1 = std::min(target.width(), static_cast<int>(c.x + reach) + 1);
+  const int y0 = std::max(0, static_cast<int>(c.y - reach)), y1 = std::min(target.height(), static_cast<int>(c.y + reach) + 1);
+  const double k = 1 / (radius * radius);
+  for (int y = y0; y < y1; ++y) {
+    Pixel* row = target.row(y);
+    const double dy = y + 0.5 - c.y;
+    for (int x = x0; x < x1; ++x) {
+      const double dx = x + 0.5 - c.x;
+      const double a = strength * std::exp(-(dx * dx + dy * dy) * k);
+      if (a < 0.004) continue;
+      row[x] = ToPixel(Over(ToRgb(row[x]), colour, a), 1.0);
+    }
+  }
+}
+
 void SoftPatch(gfx::Bitmap& target, const Shape& shape, int blur, Rgb colour, double opacity) {
   art::Mask m = art::Rasterize(shape, 3 * blur);
   art::Blur(m, blur);

@@ -57,6 +57,9 @@ void SculptWithShadow(gfx::Bitmap& target, const Shape& shape, Rgb colour, const
 // A flat shape, anti-aliased, coloured per pixel (no relief, no outline).
 void FlatFill(gfx::Bitmap& target, const Shape& shape, const Colouring& colour, double opacity = 1);
 void FlatFill(gfx::Bitmap& target, const Shape& shape, Rgb colour, double opacity = 1);
+// A round glow of `colour` fading out from `centre` over about `radius` pixels (a Gaussian
+// falloff, worked out directly: far cheaper than blurring a large disc).
+void RoundGlow(gfx::Bitmap& target, Vec centre, double radius, Rgb colour, double strength);
 // A soft blurred patch (a cast shadow on the ground, a glow).
 void SoftPatch(gfx::Bitmap& target, const Shape& shape, int blur, Rgb colour, double opacity);
 

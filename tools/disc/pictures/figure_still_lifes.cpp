@@ -310,7 +310,7 @@ void PaintLanterns(gfx::Bitmap& p, int scene) {
       for (double x : {70.0, 330.0}) {
         const Shape candle = art::RoundRect({x - 10, 260, x + 10, 340}, 3);
         SculptWithShadow(p, candle, Hex(0xF4ECD8), night.look, 3, 3, 2, 0.3);
-        SoftPatch(p, art::Circle(x, 245, 18), 10, Hex(0xFFD070), 0.6);
+        RoundGlow(p, {x, 245}, 24, Hex(0xFFD070), 0.6);
         FlatFill(p, Egg({x, 246}, 5, 11, -kPi / 2, 0.6), Hex(0xFFE8A0));
       }
       return;
@@ -396,7 +396,7 @@ void PaintTeaSet(gfx::Bitmap& p, int scene) {
       const Sky sky = SkyFor(Daylight::kNight, 80, 60);
       PaintSky(p, sky, 260, seed);
       PaintDunes(p, sky, 240, Hex(0x7A6A8A), seed + 1);
-      SoftPatch(p, art::Circle(220, 330, 90), 40, Hex(0xFF8A30), 0.5);
+      RoundGlow(p, {220, 330}, 110, Hex(0xFF8A30), 0.5);
       for (int i = 0; i < 5; ++i) {
         const double a = -kPi / 2 + (i - 2) * 0.4;
         FlatFill(p, Blade({220, 350}, {220 + 12 * std::cos(a), 320}, {220 + 40 * std::cos(a), 350 - 60 * std::abs(std::sin(a))}, 16),
