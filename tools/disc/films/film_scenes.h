@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gfx/bitmap.h"
 #include "tools/disc/art/lettering.h"
 
 // The sample disc's films, each as the bytes of its file.
@@ -21,6 +22,9 @@ struct RoomSegment {
 };
 // The twelve pieces in order: 1->2 .. 6->1, then 1->6, 6->5 .. 2->1.
 std::vector<RoomSegment> RoomSegments();
+// Room `number` (1..6) as the rooms film shows it standing still, kFilmWidth x kFilmHeight:
+// walls of its colour, the emblem of its subject in an arched niche, its name on a plaque.
+gfx::Bitmap DrawRoom(art::Lettering& lettering, int number);
 // The walk through the six rooms, laid out as RoomSegments() says.
 std::vector<std::uint8_t> RoomsFilm(art::Lettering& lettering);
 

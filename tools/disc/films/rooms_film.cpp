@@ -107,6 +107,8 @@ void Emblem(gfx::Bitmap& b, int room, double cx, double cy) {
   }
 }
 
+}  // namespace
+
 gfx::Bitmap DrawRoom(art::Lettering& lettering, int number) {
   const Room& room = kRooms[static_cast<std::size_t>(number - 1)];
   gfx::Bitmap b(kFilmWidth, kFilmHeight);
@@ -140,6 +142,8 @@ gfx::Bitmap DrawRoom(art::Lettering& lettering, int number) {
   art::FillMask(b, lettering.Ink(room.name, em, true, plaque.cx(), plaque.cy()), pal::kInk);
   return b;
 }
+
+namespace {
 
 std::vector<std::int16_t> FootstepSound(int segments) {
   using namespace synth;

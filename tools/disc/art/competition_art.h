@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace varendal::disc {
+
+// The artwork of the competition's way in, drawn to the places of
+// competition/competition_layout.h: the player-count screen ("art/Tlab11/"), the rooms
+// hub's button bar ("art/TForm1/"), the difficulty screen ("art/TForm4/") and the two name
+// screens ("art/Tsear/", "art/Tsear2/"), each background with its lit pictures, which are
+// the background itself with the buttons lit inside their own rectangles. Needs the
+// display fonts in the disc folder.
+void BuildCompetitionArt(const std::filesystem::path& disc);
+
+}  // namespace varendal::disc
