@@ -68,12 +68,12 @@ void PaintPalmGrove(gfx::Bitmap& p, int scene) {
         const double half = 3 + (y - 200) * 0.12;
         return Over(c, Lerp(sky.horizon, Hex(0x3A7AA0), 0.6), Coverage(std::abs(x - 200 - (y - 200) * 0.2) - half));
       });
-      for (int row = 5; row >= 0; --row) {
-        const double t = 0.1 + 0.18 * row;
+      for (int row = 4; row >= 0; --row) {
+        const double t = 0.1 + 0.21 * row;
         const double y = 200 + 200 * t;
         for (double side : {-1.0, 1.0}) {
           const double x = 200 + (y - 200) * 0.2 + side * (40 + 200 * t);
-          DrawPalm(p, {x, y}, {x + side * 8 * t, y - (60 + 260 * t)}, (60 + 260 * t) * 0.6, kFrond, row > 2, sky.look, seed + static_cast<std::uint32_t>(row * 2) + (side > 0));
+          DrawPalm(p, {x, y}, {x + side * 8 * t, y - (60 + 260 * t)}, (60 + 260 * t) * 0.6, kFrond, row == 2 || row == 3, sky.look, seed + static_cast<std::uint32_t>(row * 2) + (side > 0));
         }
       }
       return;
@@ -143,8 +143,8 @@ void PaintPalmGrove(gfx::Bitmap& p, int scene) {
         const double half = 20 + (y - 190) * 0.45;
         return Over(c, Hex(0xE8D4B0) * (0.95 + 0.05 * Noise(x / 3, y / 3, 2)), Coverage(std::abs(x - 200) - half));
       });
-      for (int row = 4; row >= 0; --row) {
-        const double t = 0.12 + 0.22 * row;
+      for (int row = 3; row >= 0; --row) {
+        const double t = 0.12 + 0.26 * row;
         const double y = 190 + 210 * t;
         for (double side : {-1.0, 1.0}) {
           const double x = 200 + side * (30 + 190 * t);

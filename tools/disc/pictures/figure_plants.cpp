@@ -67,7 +67,7 @@ void DrawPalm(gfx::Bitmap& p, Vec base, Vec crown, double size, Rgb fronds, bool
   }
   const Shape trunk = Limbs(pts, radii);
   SculptWithShadow(p, trunk, [&](double x, double y) {
-    const double ring = std::sin((y - base.y) / (width * 0.55) + std::sin(x / 7) * 0.3);
+    const double ring = std::sin((y - base.y) / (width * 0.16) + std::sin(x / 7) * 0.3);
     return Lerp(Hex(0x8A6A48), Hex(0x5A4030), SmoothStep(0.3, 0.9, ring)) * (0.9 + 0.15 * Noise(x / 3, y / 3, seed));
   }, Small(look, width * 0.9), width * 0.3, width * 0.3, 3, 0.3);
   // Fronds behind and in front, then the dates under the crown.

@@ -166,10 +166,11 @@ Shape Blade(Vec base, Vec c, Vec tip, double width) {
             const double t = u / length;
             if (t <= 0) return std::sqrt(px * px + py * py);
             if (t >= 1) return std::hypot(x - tip.x, y - tip.y);
-            const double s = std::sin(kPi * t);
-            const double w = half * s * (1.6 - 0.6 * s);  // close to sin^0.8: pointed ends, full middle
-            const double middle = bow * 4 * t * (1 - t);
-            const double slope = (half * kPi * std::cos(kPi * t) * (1.6 - 1.2 * s) + std::abs(bow) * 4 * (1 - 2 * t)) / length;
+            // A parabola in place of sin(pi t), shaped to a full middle and pointed ends.
+            const double s = 4 * t * (1 - t);
+            const double w = half * s * (1.6 - 0.6 * s);
+            const double middle = bow * s;
+            const double slope = (half * 4 * (1 - 2 * t) * (1.6 - 1.2 * s) + std::abs(bow) * 4 * (1 - 2 * t)) / length;
             return (std::abs(v - middle) - w) / std::sqrt(1 + slope * slope);
           },
           {std::min({base.x, tip.x, c.x}) - reach, std::min({base.y, tip.y, c.y}) - reach, std::max({base.x, tip.x, c.x}) + reach,

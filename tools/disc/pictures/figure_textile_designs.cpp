@@ -76,7 +76,7 @@ void PaintArabesqueDesign(gfx::Bitmap& p, int design) {
       return;
     }
     case 5: {  // carved plaster: all in the one stone colour, the relief lit from above
-      Arabesque a = Vine(Hex(0xCDB48A), Hex(0xBFA57C), Hex(0xF2E2C0), Hex(0xE6D0A6), Hex(0xA88A60), Hex(0xEAD6AE),
+      Arabesque a = Vine(Hex(0xB8986C), Hex(0xA88A62), Hex(0xF6E8C8), Hex(0xEAD6AE), Hex(0x9A7A52), Hex(0xF0DEB8),
                          Hex(0xF8ECD0), 210, 136);
       a.petals = 8;
       PaintArabesque(p, a, 0, 0);
