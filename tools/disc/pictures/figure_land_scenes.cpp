@@ -88,7 +88,7 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
         const Rgb sand = Hex(0xE8C8A8) * (0.9 + 0.1 * Noise(x / 6, y / 4, seed));
         return Lerp(Rgb{0.98, 0.95, 0.95}, sand, Clamp01(depth / 8));
       });
-      PutBeast(p, B::kHorse, {200, 375}, 160, false, 0.1, 1.3, sky.look);
+      PutBeast(p, B::kHorse, {200, 375}, 160, false, 0.22, 1.3, sky.look);
       return;
     }
     case 5: {  // a horse grazing in a green meadow at noon
@@ -112,24 +112,24 @@ void PaintLandScene(gfx::Bitmap& p, int scene) {
       const Sky sky = SkyFor(Daylight::kSunset, 120, 170);
       PaintSky(p, sky, 230, seed);
       PaintMeadow(p, sky, 230, Hex(0x8A7A3A), Hex(0xF0C060), 0.2, seed + 1);
-      PutCoat(p, B::kHorse, {Hex(0x2A2220), Hex(0x3A302A), Hex(0x141010), Hex(0xF0F0F0)}, {110, 330}, 130, false, 0.4, 0.3, sky.look);
-      PutBeast(p, B::kHorse, {270, 375}, 150, true, 0.1, 0.4, sky.look);
+      PutCoat(p, B::kHorse, {Hex(0x2A2220), Hex(0x3A302A), Hex(0x141010), Hex(0xF0F0F0)}, {95, 325}, 115, false, 0.4, 0.3, sky.look);
+      PutBeast(p, B::kHorse, {250, 378}, 150, false, 0.1, 0.4, sky.look, 0.6);
       return;
     }
     case 8: {  // a gazelle bounding over the savanna
       const Sky sky = SkyFor(Daylight::kAfternoon, 320, 70);
       Savanna(p, sky, 240, seed);
       DrawAcacia(p, {330, 260}, 140, 170, Hex(0x5A7A3A), sky.look, seed + 3);
-      PutBeast(p, B::kGazelle, {170, 350}, 160, false, 0.15, 1.4, sky.look);
+      PutBeast(p, B::kGazelle, {170, 350}, 160, false, 0.22, 1.4, sky.look);
       return;
     }
     case 9: {  // gazelles grazing at dawn among acacias
       const Sky sky = SkyFor(Daylight::kDawn, 300, 170);
       Savanna(p, sky, 230, seed);
       DrawAcacia(p, {80, 250}, 150, 180, Hex(0x4A6A3A), sky.look, seed + 3);
-      PutBeast(p, B::kGazelle, {120, 330}, 110, false, 0.2, 0.2, sky.look, 0.8);
-      PutBeast(p, B::kGazelle, {250, 350}, 120, true, 0.5, 0.3, sky.look);
-      PutBeast(p, B::kGazelle, {330, 385}, 130, true, 0.7, 0.2, sky.look, 0.9);
+      PutBeast(p, B::kGazelle, {85, 318}, 90, false, 0.2, 0.2, sky.look, 0.8);
+      PutBeast(p, B::kGazelle, {205, 345}, 100, false, 0.5, 0.3, sky.look);
+      PutBeast(p, B::kGazelle, {340, 388}, 110, true, 0.7, 0.2, sky.look, 0.9);
       return;
     }
     case 10: {  // an oryx on the crest of a dune at sunset

@@ -307,8 +307,6 @@ Build BuildOf(Beast b) {
 Vec Add(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
 Vec Sub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 
-// A direction `angle` radians forward of straight down, in the figure's coordinates.
-Vec Step(Vec from, double length, double angle) { return {from.x + std::sin(angle) * length, from.y - std::cos(angle) * length}; }
 
 struct LegPath {
   std::vector<Vec> points;  // figure coordinates
@@ -317,6 +315,8 @@ struct LegPath {
 
 // One leg from the body to the ground, its bones laid from the top down: the whole leg
 // swings with the gait, and the lower bones fold back while the foot is off the ground.
+LegPath LegAt(const Build& s, double x, bool front, double swing, double flex);
+
 LegPath Leg(const Build& s, double x, bool front, double phase, double stride, bool lying) {
   const double top = front ? s.front_hip : s.hind_hip;
   if (lying) {
@@ -328,21 +328,34 @@ LegPath Leg(const Build& s, double x, bool front, double phase, double stride, b
   }
   const double a = kTau * phase;
   const double gait = std::min(stride, 1.5);
-  const double swing = gait * 0.3 * std::sin(a);
-  const double flex = std::max(0.0, std::cos(a)) * gait * s.flex;
+  return LegAt(s, x, front, gait * 0.3 * std::sin(a), std::min(1.0, std::max(0.0, std::cos(a)) * gait * s.flex));
+}
+
+// A leg swung forwards by `swing` from the shoulder or hip, its lower bones folded back by `flex`.
+LegPath LegAt(const Build& s, double x, bool front, double swing, double flex) {
+  const double top = front ? s.front_hip : s.hind_hip;
   const Vec hip{x, top};
+  // The joints of the leg standing square, as offsets from the hip: the horizontal ones in
+  // body lengths (the same for a tall leg and a short one), the vertical ones in leg heights.
+  const auto turn = [](Vec v, double angle) {
+    return Vec{v.x * std::cos(angle) - v.y * std::sin(angle), v.x * std::sin(angle) + v.y * std::cos(angle)};
+  };
+  // Turning by a positive angle swings a downward bone forwards.
+  const auto place = [&](Vec joint, Vec pivot, double angle) { return Add(pivot, turn(Sub(joint, pivot), angle)); };
   if (front) {
-    const Vec knee = Step(hip, top * 0.46, swing);
-    const Vec fetlock = Step(knee, top * 0.4, swing - flex);
-    const Vec foot = Step(fetlock, top * 0.15, swing - flex * 0.5 + s.pastern);
+    Vec knee{x + 0.01, top * 0.5}, fetlock{x + 0.0, top * 0.13}, foot{x + 0.04 * s.pastern / 0.3, 0};
+    // The whole leg swings from the shoulder; below the knee it folds back.
+    knee = place(knee, hip, swing);
+    fetlock = place(place(fetlock, hip, swing), knee, -flex);
+    foot = place(place(place(foot, hip, swing), knee, -flex), fetlock, flex * 0.5);
     return {{hip, knee, fetlock, foot}, {s.leg_top, s.knee, s.leg_foot, s.leg_foot * 0.95}};
   }
-  // Hind legs: a short thigh forwards to the stifle (hidden in the flank), the gaskin back
-  // down to the hock, the cannon down to the fetlock.
-  const Vec stifle = Step(hip, top * 0.34, swing + 0.5 * s.hock);
-  const Vec hock = Step(stifle, top * 0.3, swing - 0.55 * s.hock);
-  const Vec fetlock = Step(hock, top * (0.42 - 0.02 * s.hock), swing - flex * 0.7 + 0.06 * s.hock);
-  const Vec foot = Step(fetlock, top * 0.12, swing - flex * 0.4 + s.pastern);
+  Vec stifle{x + 0.1 * s.hock, top * 0.64}, hock{x - 0.06 * s.hock, top * 0.36}, fetlock{x - 0.03 * s.hock, top * 0.11},
+      foot{x + 0.01 + 0.03 * s.pastern / 0.3, 0};
+  stifle = place(stifle, hip, swing);
+  hock = place(hock, hip, swing);
+  fetlock = place(place(fetlock, hip, swing), hock, -flex * 0.7);
+  foot = place(place(place(foot, hip, swing), hock, -flex * 0.7), fetlock, flex * 0.3);
   return {{hip, stifle, hock, fetlock, foot}, {s.thigh, s.leg_mid * 1.3, s.knee * 0.9, s.leg_foot, s.leg_foot * 0.95}};
 }
 
@@ -418,12 +431,14 @@ void DrawBeast(gfx::Bitmap& p, Beast beast, const FigureFrame& f, const BeastPos
   SoftPatch(p, art::Ellipse(g.x + f.S(0.05), g.y + f.S(0.01), f.S(0.62), f.S(0.07)), std::max(2, static_cast<int>(f.S(0.04))),
             Hex(0x1A0F24), 0.4);
 
-  const bool gallop = pose.stride > 1.05;
-  const double phases[4] = {pose.phase, pose.phase + (gallop ? 0.1 : 0.5), pose.phase + (gallop ? 0.55 : 0.25), pose.phase + (gallop ? 0.65 : 0.75)};
-  const LegPath near_front = Leg(s, s.front_x, true, phases[0], pose.stride, pose.lying);
-  const LegPath far_front = Leg(s, s.front_x - 0.04, true, phases[1], pose.stride, pose.lying);
-  const LegPath near_hind = Leg(s, s.hind_x, false, phases[2], pose.stride, pose.lying);
-  const LegPath far_hind = Leg(s, s.hind_x - 0.04, false, phases[3], pose.stride, pose.lying);
+  // Walking, each leg a quarter of a stride from the next; galloping, the moment of flight:
+  // the forelegs reaching out (one folded under), the hind legs thrown back.
+  const bool gallop = pose.stride > 1.05 && !pose.lying;
+  const double phases[4] = {pose.phase, pose.phase + 0.5, pose.phase + 0.25, pose.phase + 0.75};
+  const LegPath near_front = gallop ? LegAt(s, s.front_x, true, 0.75, 0.25) : Leg(s, s.front_x, true, phases[0], pose.stride, pose.lying);
+  const LegPath far_front = gallop ? LegAt(s, s.front_x - 0.04, true, 0.4, 1.0) : Leg(s, s.front_x - 0.04, true, phases[1], pose.stride, pose.lying);
+  const LegPath near_hind = gallop ? LegAt(s, s.hind_x, false, -0.7, 0.1) : Leg(s, s.hind_x, false, phases[2], pose.stride, pose.lying);
+  const LegPath far_hind = gallop ? LegAt(s, s.hind_x - 0.04, false, -0.4, 0.6) : Leg(s, s.hind_x - 0.04, false, phases[3], pose.stride, pose.lying);
 
   // The colours: the coat lighter beneath, darker along the back.
   const double body_y = s.body_y;
