@@ -75,9 +75,9 @@ void PaintArabesqueDesign(gfx::Bitmap& p, int design) {
       PaintArabesque(p, a, 0, 0);
       return;
     }
-    case 5: {  // carved plaster: all in the one stone colour, the relief lit from above
-      Arabesque a = Vine(Hex(0xB8986C), Hex(0xA88A62), Hex(0xF6E8C8), Hex(0xEAD6AE), Hex(0x9A7A52), Hex(0xF0DEB8),
-                         Hex(0xF8ECD0), 210, 136);
+    case 5: {  // carved rose plaster: all in the one colour, the relief lit from above
+      Arabesque a = Vine(Hex(0xB0705E), Hex(0xA06252), Hex(0xFAE6D8), Hex(0xEEC8B4), Hex(0x8A5040), Hex(0xF4D8C8),
+                         Hex(0xFFF0E4), 210, 136);
       a.petals = 8;
       PaintArabesque(p, a, 0, 0);
       return;
