@@ -6,9 +6,11 @@
 #include <ostream>
 #include <random>
 
+#include "app/competition_screens.h"
 #include "app/disc_check.h"
 #include "app/game_screens.h"
 #include "app/sample_disc_location.h"
+#include "competition/competition_state.h"
 #include "platform/backend/driver.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/sdl_backend.h"
@@ -80,6 +82,8 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   const std::uint64_t seed = options.seed ? *options.seed : static_cast<std::uint64_t>(std::random_device{}());
   shell::Shell shell(app, disc, effects, seed);
   RegisterGameScreens(shell);
+  competition::CompetitionState competition;  // lives for the whole run
+  RegisterCompetitionScreens(shell, competition);
   std::unique_ptr<backend::Driver> driver;
   if (headless) {
     driver = std::make_unique<backend::Driver>(app, *headless, in, out);

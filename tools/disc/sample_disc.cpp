@@ -1,10 +1,13 @@
 #include "tools/disc/sample_disc.h"
 
+#include "tools/disc/art/competition_art.h"
 #include "tools/disc/art/game_art.h"
 #include "tools/disc/art/intro_art.h"
 #include "tools/disc/art/menu_art.h"
+#include "tools/disc/art/room_pictures.h"
 #include "tools/disc/films/sample_films.h"
 #include "tools/disc/fonts/display_fonts.h"
+#include "tools/disc/keyboard/shaping_tables.h"
 #include "tools/disc/pictures/board_pictures.h"
 #include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
@@ -18,12 +21,15 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   for (const char* sub : {"data1", "data2", "wave", "art"}) std::filesystem::create_directories(folder / sub);
   BuildDisplayFonts(folder);
   BuildTexts(folder);
+  BuildShapingTables(folder);
   BuildEffectSounds(folder);
   // The artwork letters its Arabic names with the fonts built above.
   BuildMenuArt(folder);
   BuildIntroArt(folder);
   BuildCursors(folder);
   BuildGameArt(folder);
+  BuildCompetitionArt(folder);
+  BuildRoomPictures(folder);
   BuildBoardPictures(folder);
   BuildFilms(folder);
 }
