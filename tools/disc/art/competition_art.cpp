@@ -214,13 +214,12 @@ Button StartButton(art::Lettering& lettering, const gfx::Rect& click, const gfx:
 // A player's caption above the plate of `label`: the player's piece on the right, where
 // the reading starts, and the words.
 void DrawPlayerCaption(gfx::Bitmap& b, art::Lettering& lettering, const gfx::Rect& label, const char* name, bool first) {
-  const Box plate = BoxOf(label);
-  const double cy = plate.top - 20, r = 8;
-  const int em = 18;
-  const double width = lettering.InkWidth(name, em, true) + 2 * r + 8;
-  const double right = plate.cx() + width / 2;
-  art::Piece(b, right - r, cy, r, first ? pal::kPlayerRed : pal::kPlayerYellow);
-  art::Letters(b, lettering.Ink(name, em, true, right - 2 * r - 8 - (width - 2 * r - 8) / 2, cy), pal::kInk, pal::kWhite, 0, 0);
+  constexpr int kEm = 18;
+  constexpr double kPiece = 8, kGap = 8;
+  const double cy = label.top - 20.0, text = lettering.InkWidth(name, kEm, true);
+  const double left = BoxOf(label).cx() - (text + kGap + 2 * kPiece) / 2;
+  art::Letters(b, lettering.Ink(name, kEm, true, left + text / 2, cy), pal::kInk, pal::kWhite, 0, 0);
+  art::Piece(b, left + text + kGap + kPiece, cy, kPiece, first ? pal::kPlayerRed : pal::kPlayerYellow);
 }
 
 void BuildOneName(art::Lettering& lettering, const fs::path& folder) {
