@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "competition/competition_layout.h"
+#include "competition/name_field.h"
 #include "platform/gfx/png_file.h"
 #include "tools/disc/art/buttons.h"
 #include "tools/disc/art/card_parts.h"
@@ -226,7 +227,7 @@ void BuildOneName(art::Lettering& lettering, const fs::path& folder) {
   namespace at = layout::search;
   gfx::Bitmap base = art::DrawParchmentSheet(at::kWidth, at::kHeight);
   art::DrawSheetTitle(base, lettering, "اكتب اسمك", {40, 30, at::kWidth - 40.0, 84}, 32);
-  art::DrawNamePlate(base, at::kName);
+  art::DrawNamePlate(base, at::kName, competition::kNameLabelColor);
   DrawPlayerCaption(base, lettering, at::kName, "اسم اللاعب", true);
   const Looks looks = DrawButtons(base, {StartButton(lettering, at::kStart, at::kStartLit)});
   Write(folder, "Image1", looks.plain);
@@ -240,7 +241,7 @@ void BuildTwoNames(art::Lettering& lettering, const fs::path& folder) {
   art::DrawSheetTitle(base, lettering, "اكتبا اسميكما", {60, 50, at::kWidth - 60.0, 106}, 32);
   for (bool first : {true, false}) {
     const gfx::Rect& label = first ? at::kName1 : at::kName2;
-    art::DrawNamePlate(base, label);
+    art::DrawNamePlate(base, label, competition::kNameLabelColor);
     DrawPlayerCaption(base, lettering, label, first ? "اللاعب الأول" : "اللاعب الثاني", first);
   }
   const Looks looks = DrawButtons(base, {StartButton(lettering, at::kStart, at::kStartLit)});

@@ -205,12 +205,12 @@ gfx::Pixel DifficultyColour(int difficulty) {
   }
 }
 
-void DrawNamePlate(gfx::Bitmap& target, const gfx::Rect& label) {
+void DrawNamePlate(gfx::Bitmap& target, const gfx::Rect& label, gfx::Pixel label_color) {
   const Box inside = BoxOf(label);
   const Box plate = inside.Inset(-4);
   DropShadow(target, RoundRect(plate, 5), 1.2, 2, 2, 0.55);
   GoldFrame(target, plate, 5, 2, false);
-  Fill(target, RoundRect(inside, 0), kWhite);
+  Fill(target, RoundRect(inside, 0), label_color);
 }
 
 void DrawPictureFrame(gfx::Bitmap& target, const gfx::Rect& picture) {

@@ -45,8 +45,8 @@ void DrawLabelCard(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect& a
 gfx::Pixel DifficultyColour(int difficulty);
 
 // The plate of a name label lying on `label`: a gold frame with a drop shadow just outside
-// it and the label's white inside (the screen draws the name over it).
-void DrawNamePlate(gfx::Bitmap& target, const gfx::Rect& label);
+// it, the inside in the label's own colour (the screen draws the name over it).
+void DrawNamePlate(gfx::Bitmap& target, const gfx::Rect& label, gfx::Pixel label_color);
 // The gold frame around a picture the screen puts into `picture`, with a dark inside that
 // shows while there is none.
 void DrawPictureFrame(gfx::Bitmap& target, const gfx::Rect& picture);
