@@ -103,6 +103,37 @@ TEST(WayInDriverTest, TheHighScoreButtonAndTheExitOfTheHub) {
             (Lines{"effect 3", "score table TForm2 opens nothing yet", "effect 1", "close TForm1"}));
 }
 
+// The two-player name screen lies at 21,40: the second player's label on the left, the
+// first player's on the right. After a refused start the keys go to the field to fill.
+TEST(WayInDriverTest, ARefusedTwoPlayerStartSendsTheKeysToTheEmptyField) {
+  const std::string first_label = "click 429 234\n";
+  const std::string second_label = "click 215 234\n";
+  const std::string start = "click 455 333\n";
+  const struct {
+    const char* what;
+    std::string fill;
+    const char* focused;  // the label that shows the lam typed afterwards
+  } cases[] = {
+      {"only the second name", second_label + "type h\n", "Label Lab1 "},
+      {"only the first name", first_label + "type h\n", "Label Lab2 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run;
+    const std::string out = run.MenuDrive(std::string(kEntry16) + kTwoPlayers + c.fill + start +
+                                          "wait 10\nkey Escape\nwait 10\ntype g\nget Lab1\nget Lab2\nquit\n");
+    const Lines events = Events(out);
+    const auto refused = std::find(events.begin(), events.end(), "effect 55");
+    ASSERT_NE(refused, events.end()) << out;
+    EXPECT_EQ(*(refused + 1), "message1 27");
+    EXPECT_TRUE(Matching(events, "open TForm1").empty());
+    const Lines label = ProgramRun::Lines(out, c.focused);
+    ASSERT_EQ(label.size(), 1u) << out;
+    // Lam alone, in its isolated form.
+    EXPECT_NE(label[0].find("\"\\xc7\""), std::string::npos) << label[0];
+  }
+}
+
 TEST(WayInDriverTest, EscapeLeavesEachScreenThroughItsExit) {
   const struct {
     const char* what;
