@@ -59,6 +59,17 @@ inline Rgb Lerp(Rgb a, Rgb b, double t) { return a + (b - a) * t; }
 // `top` over `bottom` with coverage t (0 to 1).
 inline Rgb Over(Rgb bottom, Rgb top, double t) { return bottom + (top - bottom) * std::clamp(t, 0.0, 1.0); }
 
+// x to a whole power, by squaring (for highlights, where std::pow costs too much per pixel).
+inline double IntPow(double x, int n) {
+  double r = 1;
+  while (n > 0) {
+    if (n & 1) r *= x;
+    x *= x;
+    n >>= 1;
+  }
+  return r;
+}
+
 inline double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 // How much of a pixel a region covers whose edge lies `distance` pixels away (negative inside).
 inline double Coverage(double distance) { return Clamp01(0.5 - distance); }

@@ -249,10 +249,10 @@ void PaintFlowerBed(gfx::Bitmap& p, int scene) {
         SculptWithShadow(p, Limb({x, 360}, {x, 120}, 6, 5), Hex(0x5A4A3A), sky.look, 3, 3, 2, 0.3);
       }
       SculptWithShadow(p, art::Arc(200, 130, 90, kPi, kTau, 10), Hex(0x5A4A3A), sky.look, 3, 3, 2, 0.3);
-      for (int i = 0; i < 30; ++i) {
+      for (int i = 0; i < 22; ++i) {
         const auto k = static_cast<std::uint32_t>(i);
         const double a = kPi + kPi * Unit(k, seed);
-        const bool on_arch = i < 18;
+        const bool on_arch = i < 13;
         const Vec c = on_arch ? Vec{200 + 90 * std::cos(a), 130 + 90 * std::sin(a)} : Vec{i % 2 ? 110.0 : 290.0, 140 + 200 * Unit(k, seed + 1)};
         DrawBush(p, c, 16, 12, Hex(0x3A6A2A), kNone, sky.look, seed + k);
         DrawBloom(p, Bloom::kRose, {c.x + 4, c.y - 3}, 18, Hex(0xF080A0), 0.2, Unit(k, seed + 2) * kTau, sky.look);

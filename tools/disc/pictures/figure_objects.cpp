@@ -76,7 +76,7 @@ void DrawVessel(gfx::Bitmap& p, const Vessel& v, const Look& look) {
       // Reflections: a soft sheen for glaze, a sharp window of light and a dark band for metal.
       const double hx = lx, hy = ly, hz = lz + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
       const double spec = std::max(0.0, (nnx * hx + nny * hy + nnz * hz) / hl);
-      c = c + Rgb{1, 1, 1} * (v.gloss * std::pow(spec, 30.0) * (1 + v.metal));
+      c = c + Rgb{1, 1, 1} * (v.gloss * IntPow(spec, 30) * (1 + v.metal));
       if (v.metal > 0) {
         const double band = std::sin(nx * 3.2 + 0.6);
         c = c * (1 - v.metal * 0.35 * SmoothStep(0.3, 0.9, band)) + base * (v.metal * 0.3 * SmoothStep(0.85, 0.99, std::abs(nx)));

@@ -26,16 +26,17 @@ void Frond(gfx::Bitmap& p, Vec crown, double angle, double length, Rgb colour, c
   const Vec tip{crown.x + length * std::cos(angle), crown.y + length * std::sin(angle) + length * 0.45};
   const Vec bend{crown.x + length * 0.6 * std::cos(angle), crown.y + length * 0.6 * std::sin(angle) - length * 0.2};
   const Rgb lit = Lerp(colour, Rgb{0.95, 0.95, 0.6}, 0.2) * look.light_colour, shade = colour * 0.62 * look.shade_colour;
-  constexpr int kLeaflets = 12;
-  for (int i = kLeaflets; i >= 1; --i) {
-    const double t = 0.12 + 0.86 * i / kLeaflets;
+  // Small, far fronds need fewer leaflets to read the same.
+  const int leaflets = length < 50 ? 6 : length < 90 ? 9 : 12;
+  for (int i = leaflets; i >= 1; --i) {
+    const double t = 0.12 + 0.86 * i / leaflets;
     const Vec at = Along(crown, bend, tip, t);
     const Vec next = Along(crown, bend, tip, std::min(1.0, t + 0.05));
     double tx = next.x - at.x, ty = next.y - at.y;
     const double len = std::max(1e-6, std::hypot(tx, ty));
     tx /= len;
     ty /= len;
-    const double leaflet = length * 0.28 * (1 - 0.6 * t);
+    const double leaflet = length * 0.28 * (1 - 0.6 * t) * (12.0 / leaflets > 1.5 ? 1.15 : 1.0);
     for (double side : {-1.0, 1.0}) {
       double dx = tx * 0.5 - ty * side, dy = ty * 0.5 + tx * side + 0.55;
       const double d = std::hypot(dx, dy);
@@ -163,6 +164,15 @@ std::vector<Vec> DrawBranch(gfx::Bitmap& p, Vec from, Vec to, double thickness, 
 
 void DrawBloom(gfx::Bitmap& p, Bloom bloom, Vec c, double size, Rgb colour, double tilt, double turn, const Look& look) {
   const double r = size / 2;
+  if (size < 13) {
+    // Too small for petals to show: a dab of colour, lit on one side, with its heart.
+    const double squash = bloom == Bloom::kTulip ? 1.3 : 1 - 0.45 * tilt;
+    const Rgb heart = bloom == Bloom::kDaisy ? Hex(0xF0C030) : bloom == Bloom::kPoppy ? Hex(0x1A1A22) : colour * 0.6;
+    art::Fill(p, art::Ellipse(c.x, c.y, r, r * squash),
+              art::Radial({c.x - r * 0.3, c.y - r * 0.3}, r * 1.4, {{0, ToPixel(Lerp(colour, Rgb{1, 1, 1}, 0.3))}, {1, ToPixel(colour * 0.65)}}));
+    if (bloom != Bloom::kTulip) art::Fill(p, art::Circle(c.x, c.y, std::max(0.6, r * 0.3)), ToPixel(heart), 0.8);
+    return;
+  }
   const double squash = 1 - 0.55 * tilt;  // a flower seen from the side is flattened
   const Look l = Small(look, r * 0.35);
   const auto petal_ring = [&](int count, double length, double width, double offset, double rounded, Rgb col, double radius_scale) {
@@ -263,8 +273,12 @@ void DrawFlower(gfx::Bitmap& p, Bloom bloom, Vec base, double height, double siz
     const Vec lb = Along(base, mid, head, 0.2 + 0.15 * (side > 0));
     const Vec lt{lb.x + side * height * 0.28, lb.y - height * 0.3};
     const Shape l = Blade(lb, {lb.x + side * height * 0.2, lb.y - height * 0.05}, lt, std::max(2.0, height * 0.09));
-    const Look small = Small(look, height * 0.03);
-    Sculpt(p, l, leaf, small);
+    if (height < 40) {
+      // Small leaves: shaded along their length, not modelled.
+      art::Fill(p, l, art::Linear(lb, lt, {{0, ToPixel(leaf * 0.7)}, {1, ToPixel(leaf * 1.1)}}));
+    } else {
+      Sculpt(p, l, leaf, Small(look, height * 0.03));
+    }
   }
   DrawBloom(p, bloom, head, size, colour, bloom == Bloom::kTulip ? 1.0 : 0.35, Unit(seed, 2) * kTau, look);
 }
@@ -293,7 +307,9 @@ void DrawCypress(gfx::Bitmap& p, Vec base, double height, double width, Rgb colo
   const Shape tree{[=](double x, double y) {
                      const double t = Clamp01((base.y - y) / height);
                      // Widest a third of the way up, a point at the top, a rounded foot.
-                     const double w = width * std::pow(std::sin(kPi * std::pow(t, 0.75)), 0.8) * (1 + 0.06 * std::sin(y / 6 + seed));
+                     const double k = std::sqrt(t) * std::sqrt(std::sqrt(t));  // t^0.75
+                     const double s = 4 * k * (1 - k);
+                     const double w = width * s * (1.6 - 0.6 * s) * (1 + 0.06 * std::sin(y / 6 + seed));
                      const double ends = std::max(y - base.y, base.y - height - y);
                      return std::max(std::abs(x - base.x) - w, ends);
                    },

@@ -319,25 +319,29 @@ void PaintMeadow(gfx::Bitmap& p, const Sky& s, double top, Rgb grass, Rgb flower
 }
 
 void PaintUnderwater(gfx::Bitmap& p, Rgb shallow, Rgb deep, double floor, std::uint32_t seed) {
+  // The water's light (rays slanting down, the net of light the surface throws) is soft:
+  // work it out every few pixels; only the sand needs its grain at every pixel.
+  const CoarseField water(p.width(), p.height(), 3, [&](double px, double py) {
+    const double t = Clamp01(py / p.height());
+    Rgb c = Lerp(shallow, deep, t);
+    const double ray = IntPow(Noise((px + py * 0.35) / 28, 0.5, seed), 3);
+    c = c + Rgb{0.6, 0.85, 0.9} * (ray * 0.35 * (1 - t));
+    const double n1 = Noise(px / 18, py / 18, seed + 2), n2 = Noise(px / 18 + 3.3, py / 18 + 1.7, seed + 3);
+    const double caustic = IntPow(1 - std::abs(n1 - n2) * 2, 8);
+    return c + Rgb{0.5, 0.8, 0.8} * (caustic * 0.12 * (1 - t * 0.7));
+  });
   for (int y = 0; y < p.height(); ++y) {
     Pixel* row = p.row(y);
     const double py = y + 0.5;
-    const double t = Clamp01(py / p.height());
     for (int x = 0; x < p.width(); ++x) {
       const double px = x + 0.5;
-      Rgb c = Lerp(shallow, deep, t);
-      // Rays of light slanting down from the surface.
-      const double ray = std::pow(Noise((px + py * 0.35) / 28, 0.5, seed), 3.0);
-      c = c + Rgb{0.6, 0.85, 0.9} * (ray * 0.35 * (1 - t));
-      // The moving net of light that the surface throws.
-      const double n1 = Noise(px / 18, py / 18, seed + 2), n2 = Noise(px / 18 + 3.3, py / 18 + 1.7, seed + 3);
-      const double caustic = std::pow(1 - std::abs(n1 - n2) * 2, 8.0);
-      c = c + Rgb{0.5, 0.8, 0.8} * (caustic * 0.12 * (1 - t * 0.7));
+      Rgb c = water.At(px, py);
       const double sand_top = floor + 10 * std::sin(px / 60 + seed) + 5 * std::sin(px / 23);
       if (py > sand_top - 0.5) {
         const double depth = py - sand_top;
         Rgb sand = Lerp(Hex(0xD8C89A), Hex(0x9A8A6A), Clamp01(depth / 120)) * (0.9 + 0.15 * Noise(px / 6, py / 3, seed + 4));
-        sand = sand + Rgb{0.5, 0.8, 0.8} * (caustic * 0.2);
+        // The same light on the sand, brighter: what the rays and the net add to the water.
+        sand = sand + (c - Lerp(shallow, deep, Clamp01(py / p.height()))) * 1.6;
         sand = Lerp(sand, deep, 0.35 * (1 - Clamp01(depth / 60)));
         c = Over(c, sand, Coverage(-depth));
       }

@@ -90,6 +90,7 @@ void Form::Paint(gfx::Bitmap& target, const Colouring& colour, const Look& look)
   const double hx = lx / hl, hy = ly / hl, hz = (lz + 1) / hl;
   const gfx::Rect on = area_.Intersect({0, 0, target.width(), target.height()});
   const int w = area_.width;
+  const int shininess = static_cast<int>(std::lround(look.shininess));
   const auto at = [&](int x, int y) {
     x = std::clamp(x, 0, area_.width - 1);
     y = std::clamp(y, 0, area_.height - 1);
@@ -117,7 +118,7 @@ void Form::Paint(gfx::Bitmap& target, const Colouring& colour, const Look& look)
       const double tilt = s * s * (3 - 2 * s) * 0.92;
       const double nx = gx * tilt, ny = gy * tilt, nz = std::sqrt(std::max(0.0, 1 - tilt * tilt));
       const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
-      const double spec = std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), look.shininess);
+      const double spec = IntPow(std::max(0.0, nx * hx + ny * hy + nz * hz), shininess);
       const Rgb base = colour(x + 0.5, y + 0.5);
       const double lit = look.ambient + (1 - look.ambient) * diffuse * 1.15;
       const Rgb tint = Lerp(look.shade_colour, look.light_colour, Clamp01(diffuse));
