@@ -2,6 +2,7 @@
 
 #include "competition/Unit1.h"
 #include "competition/competition_layout.h"
+#include "competition/screen_parts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
@@ -16,12 +17,6 @@ namespace {
 
 namespace at = layout::search2;
 
-ui::Image& Picture(ui::Form& form, const char* name, const gfx::Rect& r) {
-  ui::Image& image = ui::Create<ui::Image>(form, name);
-  image.SetBounds(r.left, r.top, r.width, r.height);
-  return image;
-}
-
 }  // namespace
 
 Tsear2::Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& state, ui::Form& opener)
@@ -32,9 +27,9 @@ Tsear2::Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   CenterClientOnDesktop();
 
   // Back to front, as designed: the lit start button lies behind the background.
-  m1 = &Picture(*this, "m1", at::kStartLit);
+  m1 = &Place<ui::Image>(*this, "m1", at::kStartLit);
   shell_.LoadArt(*m1, class_name());
-  Image1 = &Picture(*this, "Image1", at::kBackground);
+  Image1 = &Place<ui::Image>(*this, "Image1", at::kBackground);
   shell_.LoadArt(*Image1, class_name());
   Image1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ClearHighlights(); };
   Label1 = &ui::Create<ui::Label>(*this, "Label1");
@@ -43,22 +38,12 @@ Tsear2::Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   Label1->transparent = true;
   Label1->SetCursor(2);
   Label1->OnClick = [this](ui::Control&) { Activate(*first_); };
-  mf = &Picture(*this, "mf", at::kStart);
+  mf = &Place<ui::Image>(*this, "mf", at::kStart);
   mf->SetCursor(2);
   mf->hint = "start";
   mf->OnClick = [this](ui::Control&) { StartCompetition(); };
   mf->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightStart(); };
-  out2 = &Picture(*this, "out2", at::kExitButtons);
-  out1 = &Picture(*this, "out1", at::kExitButtons);
-  for (ui::Image* button : {out2, out1}) {
-    shell_.LoadArt(*button, class_name());
-    button->center = true;
-    button->transparent = true;
-    button->SetCursor(2);
-  }
-  out2->hint = "exit";
-  out2->OnClick = [this](ui::Control&) { LeaveNameScreen(); };
-  out1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightExit(); };
+  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out1", [this] { LeaveNameScreen(); });
 
   Lab1 = &AddNameLabel(*this, "Lab1", at::kName1);
   Lab1->OnClick = [this](ui::Control&) { Activate(*first_); };
@@ -144,17 +129,8 @@ void Tsear2::LightStart() {
   StartLit = true;
 }
 
-void Tsear2::LightExit() {
-  if (ExitLit) return;
-  out2->BringToFront();
-  ExitLit = true;
-}
-
 void Tsear2::ClearHighlights() {
-  if (ExitLit) {
-    out2->SendToBack();
-    ExitLit = false;
-  }
+  exit_->Darken();
   if (StartLit) {
     m1->SendToBack();
     StartLit = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "competition/competition_state.h"
 #include "competition/name_field.h"
+#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
 
 namespace varendal::shell {
@@ -42,7 +44,6 @@ class Tsear2 : public ui::Form {
  private:
   void Activate(NameField& field);
   void LightStart();
-  void LightExit();
   void ClearHighlights();
   void PlayEffect(int number);
 
@@ -53,8 +54,7 @@ class Tsear2 : public ui::Form {
   ui::Image* Image1;
   ui::Label* Label1;
   ui::Image* mf;
-  ui::Image* out2;
-  ui::Image* out1;
+  std::optional<ExitPair> exit_;  // out2 under out1
   ui::Label* Lab1;
   ui::Label* Lab2;
   ui::Shape* Shp1;
@@ -66,7 +66,6 @@ class Tsear2 : public ui::Form {
 
   NameField* ActiveField = nullptr;
   bool StartLit = false;
-  bool ExitLit = false;
   bool Leaving = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "competition/Unit4.h"
 #include "competition/competition_layout.h"
+#include "competition/screen_parts.h"
 #include "platform/media/media_player.h"
 #include "platform/sys/disc.h"
 #include "platform/ui/application.h"
@@ -22,13 +23,6 @@ namespace at = layout::unit1;
 
 constexpr const char* kRoomsFilm = "DATA1\\GAME1.dat";
 constexpr const char* kSegmentTable = "data2\\data001";
-
-template <class T>
-T& Place(ui::Control& parent, const char* name, const gfx::Rect& r) {
-  T& control = ui::Create<T>(parent, name);
-  control.SetBounds(r.left, r.top, r.width, r.height);
-  return control;
-}
 
 }  // namespace
 
@@ -66,21 +60,7 @@ TForm1::TForm1(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   Image4 = spot("Image4", at::kQuestions, "Questions", &TForm1::OpenQuestions);
   Image6 = spot("Image6", at::kHighScore, "high score", &TForm1::OpenScores);
   Image8 = spot("Image8", at::kPreviousRoom, "previous room", &TForm1::PreviousRoom);
-  out2 = &Place<ui::Image>(*Panel2, "out2", at::kExitButtons);
-  out1 = &Place<ui::Image>(*Panel2, "out1", at::kExitButtons);
-  for (ui::Image* button : {out2, out1}) {
-    shell_.LoadArt(*button, class_name());
-    button->center = true;
-    button->transparent = true;
-    button->SetCursor(2);
-  }
-  out2->hint = "exit";
-  out2->OnClick = [this](ui::Control&) { HubExit(); };
-  out1->OnMouseMove = [this](ui::Control&, unsigned, int, int) {
-    if (ExitLit) return;
-    ExitLit = true;
-    out2->BringToFront();
-  };
+  exit_.emplace(*Panel2, shell_, class_name(), at::kExitButtons, "out2", "out1", [this] { HubExit(); });
 
   Med1 = &ui::Create<media::MediaPlayer>(*this, "Med1");
   Med1->Hide();
@@ -207,10 +187,7 @@ void TForm1::ClearSpot() {
 
 void TForm1::ClearBar() {
   ClearSpot();
-  if (ExitLit) {
-    ExitLit = false;
-    out2->SendToBack();
-  }
+  exit_->Darken();
 }
 
 }  // namespace varendal::competition

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "competition/competition_state.h"
+#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
 
 namespace varendal::media {
@@ -57,15 +59,13 @@ class TForm1 : public ui::Form {
   ui::Image* Image4;
   ui::Image* Image6;
   ui::Image* Image8;
-  ui::Image* out2;
-  ui::Image* out1;
+  std::optional<ExitPair> exit_;  // out2 under out1
   media::MediaPlayer* Med1;
   ui::Timer* Timer1;
 
   std::vector<Segment> segments_;
   int BackSegment_ = 7;
   ui::Image* LitSpot = nullptr;
-  bool ExitLit = false;
 };
 
 }  // namespace varendal::competition

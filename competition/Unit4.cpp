@@ -3,6 +3,7 @@
 #include <string>
 
 #include "competition/competition_layout.h"
+#include "competition/screen_parts.h"
 #include "platform/sys/content_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
@@ -16,13 +17,6 @@ namespace {
 namespace at = layout::unit4;
 
 constexpr const char* kRoomPictures = "data1\\data017.dat";
-
-template <class T>
-T& Place(ui::Control& parent, const char* name, const gfx::Rect& r) {
-  T& control = ui::Create<T>(parent, name);
-  control.SetBounds(r.left, r.top, r.width, r.height);
-  return control;
-}
 
 }  // namespace
 
@@ -71,21 +65,7 @@ TForm4::TForm4(ui::Application& app, shell::Shell& shell, CompetitionState& stat
 
   m1 = &Place<ui::Image>(*this, "m1", at::kRoomPicture);
   m1->stretch = true;
-  out2 = &Place<ui::Image>(*this, "out2", at::kExitButtons);
-  out = &Place<ui::Image>(*this, "out", at::kExitButtons);
-  for (ui::Image* button : {out2, out}) {
-    shell_.LoadArt(*button, class_name());
-    button->center = true;
-    button->transparent = true;
-    button->SetCursor(2);
-  }
-  out2->hint = "exit";
-  out2->OnClick = [this](ui::Control&) { Exit(); };
-  out->OnMouseMove = [this](ui::Control&, unsigned, int, int) {
-    if (ExitLit) return;
-    ExitLit = true;
-    out2->BringToFront();
-  };
+  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out", [this] { Exit(); });
 
   key_preview = true;
   OnKeyDown = [this](Form&, int& key, unsigned) {
@@ -156,10 +136,7 @@ void TForm4::ClearHighlights() {
     StartLit = false;
     mm4->ClearPicture();
   }
-  if (ExitLit) {
-    ExitLit = false;
-    out2->SendToBack();
-  }
+  exit_->Darken();
 }
 
 }  // namespace varendal::competition

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "competition/competition_state.h"
+#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
 
 namespace varendal::shell {
@@ -39,12 +42,10 @@ class TForm4 : public ui::Form {
   ui::Image* mm3;
   ui::Image* mm4;
   ui::Image* m1;
-  ui::Image* out2;
-  ui::Image* out;
+  std::optional<ExitPair> exit_;  // out2 under out
 
   ui::Image* Selected = nullptr;
   bool StartLit = false;
-  bool ExitLit = false;
   bool Leaving = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "competition/Search2.h"
 #include "competition/competition_layout.h"
+#include "competition/screen_parts.h"
 #include "competition/search.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
@@ -14,13 +15,6 @@ namespace varendal::competition {
 namespace {
 
 namespace at = layout::lab1;
-
-template <class T>
-T& Place(ui::Control& parent, const char* name, const gfx::Rect& r) {
-  T& control = ui::Create<T>(parent, name);
-  control.SetBounds(r.left, r.top, r.width, r.height);
-  return control;
-}
 
 }  // namespace
 
@@ -53,26 +47,8 @@ Tlab11::Tlab11(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   one_.area = choice("lab1", at::kOnePlayer, "1 player", false);
   two_.area = choice("lab2", at::kTwoPlayers, "2 players", true);
 
-  ui::Image& out2 = Place<ui::Image>(*this, "out2", at::kExitButtons);
-  ui::Image& out1 = Place<ui::Image>(*this, "out1", at::kExitButtons);
-  for (ui::Image* button : {&out2, &out1}) {
-    shell_.LoadArt(*button, class_name());
-    button->center = true;
-    button->transparent = true;
-    button->SetCursor(2);
-  }
-  out2.hint = "exit";
-  out2.OnClick = [this](ui::Control&) { Exit(); };
-  out1.OnMouseMove = [this, &out2](ui::Control&, unsigned, int, int) {
-    if (ExitLit) return;
-    ExitLit = true;
-    out2.BringToFront();
-  };
-  Image1.OnMouseMove = [this, &out2](ui::Control&, unsigned, int, int) {
-    if (!ExitLit) return;
-    ExitLit = false;
-    out2.SendToBack();
-  };
+  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out1", [this] { Exit(); });
+  Image1.OnMouseMove = [this](ui::Control&, unsigned, int, int) { exit_->Darken(); };
 
   one_.timer = &ui::Create<ui::Timer>(*this, "Timer1", 100, false);
   one_.timer->OnTimer = [this](ui::Timer&) { WipeStep(one_); };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "competition/competition_state.h"
+#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
 
 namespace varendal::shell {
@@ -40,7 +43,7 @@ class Tlab11 : public ui::Form {
   CompetitionState& state_;
   Wipe one_;
   Wipe two_;
-  bool ExitLit = false;
+  std::optional<ExitPair> exit_;  // out2 under out1
   bool Leaving = false;
   bool NameScreenOpen = false;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "competition/competition_state.h"
 #include "competition/name_field.h"
+#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
 
 namespace varendal::shell {
@@ -37,7 +39,6 @@ class Tsear : public ui::Form {
 
  private:
   void LightStart();
-  void LightExit();
   void ClearHighlights();
   void PlayEffect(int number);
 
@@ -47,8 +48,7 @@ class Tsear : public ui::Form {
   ui::Image* m1;
   ui::Image* Image1;
   ui::Image* mf;
-  ui::Image* out2;
-  ui::Image* out1;
+  std::optional<ExitPair> exit_;  // out2 under out1
   ui::Label* Label1;
   ui::Shape* Shp1;
   ui::Memo* me1;
@@ -56,7 +56,6 @@ class Tsear : public ui::Form {
   std::unique_ptr<NameField> name_;
 
   bool StartLit = false;
-  bool ExitLit = false;
   bool Leaving = false;
 };
 
