@@ -209,21 +209,6 @@ std::vector<bool> LeftToRight(const std::string& codes) {
   return ltr;
 }
 
-// Brackets in right-to-left text show their mirror images.
-char Mirrored(char c) {
-  switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    case '{': return '}';
-    case '}': return '{';
-    case '<': return '>';
-    case '>': return '<';
-    default: return c;
-  }
-}
-
 std::string VisualOrder(const std::string& codes) {
   const std::vector<bool> ltr = LeftToRight(codes);
   std::string visual;
@@ -232,7 +217,7 @@ std::string VisualOrder(const std::string& codes) {
   std::size_t end = codes.size();
   while (end > 0) {
     if (!ltr[end - 1]) {
-      visual.push_back(Mirrored(codes[end - 1]));
+      visual.push_back(static_cast<char>(MirroredBracket(static_cast<unsigned char>(codes[end - 1]))));
       --end;
       continue;
     }
@@ -259,6 +244,20 @@ std::string ToDisplayCodes(std::string_view utf8) {
     start = newline + 1;
   }
   return result;
+}
+
+char32_t MirroredBracket(char32_t c) {
+  switch (c) {
+    case '(': return ')';
+    case ')': return '(';
+    case '[': return ']';
+    case ']': return '[';
+    case '{': return '}';
+    case '}': return '{';
+    case '<': return '>';
+    case '>': return '<';
+    default: return c;
+  }
 }
 
 }  // namespace varendal::textentry

@@ -13,4 +13,8 @@ namespace varendal::textentry {
 // their order, joined by CR LF.
 std::string ToDisplayCodes(std::string_view utf8);
 
+// A bracket as right-to-left text shows it: its mirror image ("(" for ")"); any other
+// character as it is.
+char32_t MirroredBracket(char32_t c);
+
 }  // namespace varendal::textentry

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "textentry/display_codes.h"
+#include "textentry/display_text.h"
 #include "tools/disc/table_writer.h"
 
 namespace varendal::disc {
@@ -82,20 +83,6 @@ constexpr KeyCharacter kArabic101[] = {
     {' ', U" "},
 };
 
-char32_t Mirrored(char32_t c) {
-  switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    case '{': return '}';
-    case '}': return '{';
-    case '<': return '>';
-    case '>': return '<';
-    default: return c;
-  }
-}
-
 template <typename Letters>
 std::optional<std::size_t> IndexOf(const Letters& letters, char32_t c) {
   for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -138,7 +125,7 @@ std::vector<GlyphCode> FormsOf(std::u32string_view gives) {
   }
   // The font shows printable ASCII at its own codes. The field's text is in visual order,
   // so a bracket is stored the way round right-to-left text shows it.
-  if (c >= 0x20 && c <= 0x7E) return {static_cast<GlyphCode>(Mirrored(c))};
+  if (c >= 0x20 && c <= 0x7E) return {static_cast<GlyphCode>(textentry::MirroredBracket(c))};
   return {};
 }
 
