@@ -32,14 +32,15 @@ double Smooth(double x, double y, double cell, std::uint32_t seed) {
 
 }  // namespace
 
-gfx::Bitmap DrawParchmentSheet(int width, int height) {
+gfx::Bitmap DrawParchmentSheet(int width, int height, int seen_width) {
+  const int seen = seen_width > 0 ? seen_width : width;
   gfx::Bitmap b(width, height);
   for (int y = 0; y < height; ++y) {
     gfx::Pixel* row = b.row(y);
     for (int x = 0; x < width; ++x) {
       const double cloud = Smooth(x, y, 37, 1) * 0.6 + Smooth(x, y, 11, 2) * 0.4;
       const double fibre = Smooth(x * 0.25, y * 3.0, 6, 3);
-      const double ex = std::min(x + 0.5, width - x - 0.5) / 30, ey = std::min(y + 0.5, height - y - 0.5) / 22;
+      const double ex = std::min(x + 0.5, std::max(seen - x - 0.5, 0.0)) / 30, ey = std::min(y + 0.5, height - y - 0.5) / 22;
       const double edge = 1 - std::clamp(std::min(ex, ey), 0.0, 1.0);
       const double t = 0.25 + cloud * 0.45 + (fibre - 0.5) * 0.18 + edge * edge * 0.8;
       gfx::Pixel c = Mix(0xFFFBF1D6u, 0xFFE6CB93u, std::clamp(t, 0.0, 1.0));
@@ -47,7 +48,7 @@ gfx::Bitmap DrawParchmentSheet(int width, int height) {
       row[x] = c;
     }
   }
-  const Box outer = Box{0, 0, static_cast<double>(width), static_cast<double>(height)}.Inset(4);
+  const Box outer = Box{0, 0, static_cast<double>(seen), static_cast<double>(height)}.Inset(4);
   Stroke(b, RoundRect(outer, 5), 1.6, kGoldDark, 0.9);
   Stroke(b, RoundRect(outer.Inset(3), 3), 0.9, kGold, 0.9);
   for (double x : {outer.left + 1.5, outer.right - 1.5}) {
