@@ -1,11 +1,9 @@
 #include "competition/Search2.h"
 
-#include "competition/Unit1.h"
 #include "competition/competition_layout.h"
 #include "competition/screen_parts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
-#include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
@@ -20,30 +18,16 @@ namespace at = layout::search2;
 }  // namespace
 
 Tsear2::Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& state, ui::Form& opener)
-    : Form(app, "Tsear2"), shell_(shell), state_(state), opener_(opener) {
-  caption = "varendal";
-  always_on_top = true;
-  SetClientSize(at::kWidth, at::kHeight);
-  CenterClientOnDesktop();
-
+    : NameScreen(app, shell, state, opener, "Tsear2", at::kWidth, at::kHeight) {
   // Back to front, as designed: the lit start button lies behind the background.
-  m1 = &Place<ui::Image>(*this, "m1", at::kStartLit);
-  shell_.LoadArt(*m1, class_name());
-  Image1 = &Place<ui::Image>(*this, "Image1", at::kBackground);
-  shell_.LoadArt(*Image1, class_name());
-  Image1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ClearHighlights(); };
+  AddBackground(at::kStartLit, at::kBackground);
   Label1 = &ui::Create<ui::Label>(*this, "Label1");
   Label1->SetBounds(at::kFirstFieldArea.left, at::kFirstFieldArea.top, at::kFirstFieldArea.width,
                     at::kFirstFieldArea.height);
   Label1->transparent = true;
   Label1->SetCursor(2);
   Label1->OnClick = [this](ui::Control&) { Activate(*first_); };
-  mf = &Place<ui::Image>(*this, "mf", at::kStart);
-  mf->SetCursor(2);
-  mf->hint = "start";
-  mf->OnClick = [this](ui::Control&) { StartCompetition(); };
-  mf->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightStart(); };
-  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out1", [this] { LeaveNameScreen(); });
+  AddButtons(at::kStart, at::kExitButtons);
 
   Lab1 = &AddNameLabel(*this, "Lab1", at::kName1);
   Lab1->OnClick = [this](ui::Control&) { Activate(*first_); };
@@ -61,14 +45,6 @@ Tsear2::Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& stat
     ParkOutOfView(*me2, *this);
   };
   OnActivate = [this](Form&) { SetFocus(&ActiveField->buffer()); };
-  OnKeyDown = [this](Form&, int& key, unsigned) {
-    if (key == ui::keys::kEscape) LeaveNameScreen();
-  };
-  OnCloseQuery = [this](Form&) {
-    if (!Leaving) PlayEffect(1);
-    Leaving = true;
-    return true;
-  };
 
   textentry::ShapingTables tables = textentry::LoadShapingTables(shell_.store());
   first_ = std::make_unique<NameField>(*me1, *Lab1, *Shp1, tables, [this] { LeaveNameScreen(); });
@@ -85,10 +61,6 @@ Tsear2::Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& stat
 
 Tsear2::~Tsear2() = default;
 
-void Tsear2::PlayEffect(int number) {
-  if (shell_.SoundOn) shell_.PlayEffect(number);
-}
-
 void Tsear2::Activate(NameField& field) {
   ActiveField = &field;
   SetFocus(&field.buffer());
@@ -97,44 +69,14 @@ void Tsear2::Activate(NameField& field) {
 void Tsear2::StartCompetition() {
   if (Leaving) return;
   if (me1->text().empty() || me2->text().empty()) {
-    PlayEffect(55);
-    shell_.ShowMessage1(27);
+    RefuseStart();
     SetFocus(me1->text().empty() ? me1 : me2);
     return;
   }
-  PlayEffect(33);
   state_.PlayerName1 = me1->text();
   state_.PlayerName2 = me2->text();
   state_.SinglePlayer = false;
-
-  TForm1& hub = app().CreateForm<TForm1>(shell_, state_);
-  hub.Show();
-  app().Repaint();
-  opener_.Close();
-  Leaving = true;
-  Close();
-}
-
-void Tsear2::LeaveNameScreen() {
-  if (Leaving) return;
-  PlayEffect(1);
-  Leaving = true;
-  Close();
-}
-
-void Tsear2::LightStart() {
-  if (StartLit) return;
-  m1->BringToFront();
-  mf->BringToFront();
-  StartLit = true;
-}
-
-void Tsear2::ClearHighlights() {
-  exit_->Darken();
-  if (StartLit) {
-    m1->SendToBack();
-    StartLit = false;
-  }
+  OpenHub();
 }
 
 }  // namespace varendal::competition
