@@ -12,16 +12,16 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/timer.h"
-#include "tests/games/game_harness.h"
+#include "tests/support/screen_harness.h"
 
 // The player-count screen, the rooms hub and the difficulty screen on the headless backend.
 namespace varendal::competition {
 namespace {
 
-using testing::GameHarness;
+using testing::ScreenHarness;
 using Step = testing::UiHarness::Step;
 
-bool Logged(GameHarness& h, const std::string& line) {
+bool Logged(ScreenHarness& h, const std::string& line) {
   const auto events = h.Events();
   return std::find(events.begin(), events.end(), line) != events.end();
 }
@@ -56,7 +56,7 @@ TEST(CompetitionStateTest, QuestionSetsRunFrom31To48AndANewCompetitionStartsAtZe
 // The wipe: every 100 ms ten more columns of a choice are drawn from its current look;
 // after eleven steps the other look takes over.
 TEST(PlayerCountTest, EachChoiceIsWipedInItsTwoLooksWhileTheScreenIsActive) {
-  GameHarness h;
+  ScreenHarness h;
   CompetitionState state;
   Tlab11* screen = nullptr;
   const auto columns_from = [&](const char* look, int columns) {
@@ -99,7 +99,7 @@ TEST(PlayerCountTest, EachChoiceIsWipedInItsTwoLooksWhileTheScreenIsActive) {
 
 class HubTest : public ::testing::Test {
  protected:
-  void Open(GameHarness& harness, std::vector<Step> steps) {
+  void Open(ScreenHarness& harness, std::vector<Step> steps) {
     steps.insert(steps.begin(), [&] {
       hub = &harness.ui.app.CreateForm<TForm1>(harness.shell, state);
       hub->Show();
@@ -111,7 +111,7 @@ class HubTest : public ::testing::Test {
 };
 
 TEST_F(HubTest, ANewHubStartsAtRoom1WithItsFirstPictureAndAClearScoreSheet) {
-  GameHarness h;
+  ScreenHarness h;
   state.Scores.single(3, 2).answered = 7;
   state.FilmCounter[0][0] = 2;
   state.FilmSeries = 1;
@@ -130,7 +130,7 @@ TEST_F(HubTest, ANewHubStartsAtRoom1WithItsFirstPictureAndAClearScoreSheet) {
 TEST_F(HubTest, AFilmThatCannotBeShownIsReportedOnceAndTheHubStaysUsable) {
   testing::TempDir broken;
   broken.Write("data1/GAME1.dat", "not a film at all");
-  GameHarness h({broken.path()});
+  ScreenHarness h({broken.path()});
   std::string box;
   Open(h, {h.ui.Wait(5),
            [&] {
@@ -148,7 +148,7 @@ TEST_F(HubTest, AFilmThatCannotBeShownIsReportedOnceAndTheHubStaysUsable) {
 TEST_F(HubTest, ABrokenSegmentTableStopsTheHubBeingMade) {
   testing::TempDir broken;
   broken.Write("data2/data001", "0000000x00000100\r\n");
-  GameHarness h({broken.path()});
+  ScreenHarness h({broken.path()});
   try {
     h.ui.app.CreateForm<TForm1>(h.shell, state);
     FAIL() << "made without its segments";
@@ -158,7 +158,7 @@ TEST_F(HubTest, ABrokenSegmentTableStopsTheHubBeingMade) {
 }
 
 TEST_F(HubTest, AHotSpotLightsFromTheLitBarUntilThePointerMovesOverTheFilm) {
-  GameHarness h;
+  ScreenHarness h;
   bool lit = false, dark = false;
   Open(h, {h.ui.Move(30, 460),
            [&] {
@@ -175,7 +175,7 @@ TEST_F(HubTest, AHotSpotLightsFromTheLitBarUntilThePointerMovesOverTheFilm) {
 
 class DifficultyTest : public ::testing::Test {
  protected:
-  void Open(GameHarness& harness, std::vector<Step> steps) {
+  void Open(ScreenHarness& harness, std::vector<Step> steps) {
     steps.insert(steps.begin(), [&] {
       screen = &harness.ui.app.CreateForm<TForm4>(harness.shell, state);
       screen->Show();
@@ -187,7 +187,7 @@ class DifficultyTest : public ::testing::Test {
 };
 
 TEST_F(DifficultyTest, OpensWithEasyChosenAndThePictureOfTheRoom) {
-  GameHarness h;
+  ScreenHarness h;
   state.QuizRoom = 4;
   Open(h, {});
   EXPECT_EQ(screen->selected(), 1);
@@ -201,7 +201,7 @@ TEST_F(DifficultyTest, OpensWithEasyChosenAndThePictureOfTheRoom) {
 }
 
 TEST_F(DifficultyTest, ChoosingHardLightsItDarkensEasyAndSelectsFilmSeries2) {
-  GameHarness h;
+  ScreenHarness h;
   const gfx::Rect hard = layout::unit4::kHard;
   Open(h, {[&] { h.ui.Click(screen->ClientRect().left + hard.left + 5, screen->ClientRect().top + hard.top + 5)(); }});
   EXPECT_EQ(state.Difficulty, 3);
@@ -214,7 +214,7 @@ TEST_F(DifficultyTest, ChoosingHardLightsItDarkensEasyAndSelectsFilmSeries2) {
 TEST_F(DifficultyTest, WithoutTheRoomPictureThePictureStaysEmpty) {
   testing::TempDir broken;
   broken.Write("data1/data017.dat", "MZ broken");
-  GameHarness h({broken.path()});
+  ScreenHarness h({broken.path()});
   state.QuizRoom = 2;
   Open(h, {});
   EXPECT_FALSE(screen->FindAs<ui::Image>("m1")->has_picture());

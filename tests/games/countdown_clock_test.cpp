@@ -6,7 +6,7 @@
 #include "games/frame/countdown_clock.h"
 #include "platform/ui/label.h"
 #include "platform/ui/timer.h"
-#include "tests/games/game_harness.h"
+#include "tests/support/screen_harness.h"
 
 namespace varendal::games {
 namespace {
@@ -28,7 +28,7 @@ class CountdownClockTest : public ::testing::Test {
     return effects;
   }
 
-  testing::GameHarness h;
+  testing::ScreenHarness h;
   ui::Form& form;
   ui::Timer* timer;
   ui::Label* tl1;

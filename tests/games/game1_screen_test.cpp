@@ -6,14 +6,14 @@
 #include "games/clone_and_jump/game1.h"
 #include "games/clone_and_jump/game1_layout.h"
 #include "platform/ui/label.h"
-#include "tests/games/game_harness.h"
+#include "tests/support/screen_harness.h"
 #include "tools/disc/board_squares.h"
 
 namespace varendal::games::clone_and_jump {
 namespace {
 
 namespace layout = clone_and_jump::layout;
-using testing::GameHarness;
+using testing::ScreenHarness;
 using testing::SamePixels;
 
 constexpr gfx::Pixel kRed = 0xFFFF0000u;
@@ -69,7 +69,7 @@ class Game1Test : public ::testing::Test {
     return static_cast<int>(std::count(events.begin(), events.end(), line));
   }
 
-  GameHarness h;
+  ScreenHarness h;
   TFgame1* screen = nullptr;
 };
 
@@ -162,7 +162,7 @@ TEST_F(Game1Test, ARefusedDropPutsThePieceBackAndKeepsTheTurn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    GameHarness fresh;
+    ScreenHarness fresh;
     TFgame1* game = nullptr;
     gfx::Bitmap before;
     const gfx::Point at = Centre(c.from);

@@ -7,7 +7,7 @@
 #include "games/clone_and_jump/game1.h"
 #include "games/clone_and_jump/game1_layout.h"
 #include "platform/ui/label.h"
-#include "tests/games/game_harness.h"
+#include "tests/support/screen_harness.h"
 
 // The frame every game screen shares, seen on the clone-and-jump screen.
 namespace varendal::games {
@@ -15,7 +15,7 @@ namespace {
 
 namespace layout = clone_and_jump::layout;
 using clone_and_jump::TFgame1;
-using testing::GameHarness;
+using testing::ScreenHarness;
 using Step = testing::UiHarness::Step;
 
 gfx::Point Middle(const gfx::Rect& r, gfx::Point origin = {0, 0}) {
@@ -44,7 +44,7 @@ class GameFrameTest : public ::testing::Test {
            siblings.begin();
   }
 
-  GameHarness h;
+  ScreenHarness h;
   TFgame1* screen = nullptr;
 };
 
@@ -64,7 +64,7 @@ TEST_F(GameFrameTest, EveryWayOutLeavesOnceThroughTheExit) {
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.what);
-    GameHarness fresh;
+    ScreenHarness fresh;
     std::vector<Step> steps{[&] { fresh.Open<TFgame1>(); }, fresh.ui.Wait(150)};
     for (Step& step : way.steps(fresh.ui, exit)) steps.push_back(std::move(step));
     steps.push_back(fresh.ui.Wait(10));
@@ -151,7 +151,7 @@ TEST_F(GameFrameTest, TheHelpPairInsideThePanelLightsAndOpensTheScreensTopic) {
 TEST_F(GameFrameTest, APictureThatCannotBeLoadedIsReportedAndTheGameGoesOn) {
   testing::TempDir broken;
   broken.Write("data1/data007.dat", "MZ not a pack");
-  GameHarness damaged({broken.path()});
+  ScreenHarness damaged({broken.path()});
   TFgame1* game = nullptr;
   std::string error_box;
   damaged.ui.Run({[&] { game = &damaged.Open<TFgame1>(); },
@@ -199,7 +199,7 @@ class CropScreen : public GameScreen {
 };
 
 TEST(CropHotSpotTest, LightsWithTheSheetUnderItUntilTheBackgroundIsReached) {
-  GameHarness h;
+  ScreenHarness h;
   CropScreen* screen = nullptr;
   bool lit_picture = false, still_lit = false, dark = false;
   h.ui.Run({[&] {

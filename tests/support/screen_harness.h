@@ -24,11 +24,11 @@ struct RuntimeDir {
   TempDir dir;
 };
 
-// A game screen on the headless backend, on the sample disc (after any folders given), as
-// the menu opens it: with OpenedFromMenu set.
-class GameHarness {
+// Screens on the headless backend, on the sample disc (after any folders given); Open makes
+// one as the menu opens it, with OpenedFromMenu set.
+class ScreenHarness {
  public:
-  explicit GameHarness(std::vector<std::filesystem::path> folders = {})
+  explicit ScreenHarness(std::vector<std::filesystem::path> folders = {})
       : disc(WithSampleDisc(std::move(folders))), shell(ui.app, disc, effects, 7) {
     content::LocateScratchDir(shell.scratch());
   }
