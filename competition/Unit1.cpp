@@ -60,7 +60,7 @@ TForm1::TForm1(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   Image4 = spot("Image4", at::kQuestions, "Questions", &TForm1::OpenQuestions);
   Image6 = spot("Image6", at::kHighScore, "high score", &TForm1::OpenScores);
   Image8 = spot("Image8", at::kPreviousRoom, "previous room", &TForm1::PreviousRoom);
-  exit_.emplace(*Panel2, shell_, class_name(), at::kExitButtons, "out2", "out1", [this] { HubExit(); });
+  exit_.emplace(*Panel2, shell_, class_name(), at::kExitButtons, "out2", "out1", "exit", [this] { HubExit(); });
 
   Med1 = &ui::Create<media::MediaPlayer>(*this, "Med1");
   Med1->Hide();
@@ -170,11 +170,10 @@ void TForm1::HubExit() {
 void TForm1::HoverSpot(ui::Image& spot) {
   if (LitSpot == &spot) return;
   if (LitSpot) LitSpot->ClearPicture();
-  spot.ClearPicture();
   if (m2->has_picture()) {
-    gfx::Canvas canvas = spot.PictureCanvas();
-    canvas.CopyRect({0, 0, spot.width(), spot.height()}, m2->picture(),
-                    {spot.left() - m2->left(), spot.top() - m2->top(), spot.width(), spot.height()});
+    shell::LightFromSheet(spot, *m2);
+  } else {
+    spot.ClearPicture();
   }
   LitSpot = &spot;
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "competition/competition_state.h"
-#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
+#include "shell/lit_looks.h"
 
 namespace varendal::media {
 class MediaPlayer;
@@ -59,7 +59,7 @@ class TForm1 : public ui::Form {
   ui::Image* Image4;
   ui::Image* Image6;
   ui::Image* Image8;
-  std::optional<ExitPair> exit_;  // out2 under out1
+  std::optional<shell::ButtonPair> exit_;  // out2 under out1
   media::MediaPlayer* Med1;
   ui::Timer* Timer1;
 

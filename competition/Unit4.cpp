@@ -65,7 +65,7 @@ TForm4::TForm4(ui::Application& app, shell::Shell& shell, CompetitionState& stat
 
   m1 = &Place<ui::Image>(*this, "m1", at::kRoomPicture);
   m1->stretch = true;
-  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out", [this] { Exit(); });
+  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out", "exit", [this] { Exit(); });
 
   key_preview = true;
   OnKeyDown = [this](Form&, int& key, unsigned) {
@@ -92,20 +92,13 @@ TForm4::TForm4(ui::Application& app, shell::Shell& shell, CompetitionState& stat
 
 int TForm4::selected() const { return Selected ? Selected->tag : 0; }
 
-void TForm4::CopyLit(ui::Image& spot, const ui::Image& strip) {
-  spot.ClearPicture();
-  gfx::Canvas canvas = spot.PictureCanvas();
-  canvas.CopyRect({0, 0, spot.width(), spot.height()}, strip.picture(),
-                  {spot.left() - strip.left(), spot.top() - strip.top(), spot.width(), spot.height()});
-}
-
 void TForm4::SelectDifficulty(ui::Image& spot) {
   if (Selected == &spot) return;
   static constexpr int kEffects[] = {0, 35, 36, 37};
   if (shell_.SoundOn) shell_.PlayEffect(kEffects[spot.tag]);
   state_.FilmSeries = spot.tag;
   if (Selected) Selected->ClearPicture();
-  CopyLit(spot, *mm5);
+  shell::LightFromSheet(spot, *mm5);
   Selected = &spot;
   state_.Difficulty = spot.tag;
 }
@@ -128,7 +121,7 @@ void TForm4::Exit() {
 void TForm4::LightStart() {
   if (StartLit) return;
   StartLit = true;
-  CopyLit(*mm4, *mm5);
+  shell::LightFromSheet(*mm4, *mm5);
 }
 
 void TForm4::ClearHighlights() {

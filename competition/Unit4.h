@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "competition/competition_state.h"
-#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
+#include "shell/lit_looks.h"
 
 namespace varendal::shell {
 class Shell;
@@ -31,7 +31,6 @@ class TForm4 : public ui::Form {
   void Exit();
   void LightStart();
   void ClearHighlights();
-  static void CopyLit(ui::Image& spot, const ui::Image& strip);
 
   shell::Shell& shell_;
   CompetitionState& state_;
@@ -42,7 +41,7 @@ class TForm4 : public ui::Form {
   ui::Image* mm3;
   ui::Image* mm4;
   ui::Image* m1;
-  std::optional<ExitPair> exit_;  // out2 under out
+  std::optional<shell::ButtonPair> exit_;  // out2 under out
 
   ui::Image* Selected = nullptr;
   bool StartLit = false;

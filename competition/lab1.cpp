@@ -47,7 +47,7 @@ Tlab11::Tlab11(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   one_.area = choice("lab1", at::kOnePlayer, "1 player", false);
   two_.area = choice("lab2", at::kTwoPlayers, "2 players", true);
 
-  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out1", [this] { Exit(); });
+  exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out1", "exit", [this] { Exit(); });
   Image1.OnMouseMove = [this](ui::Control&, unsigned, int, int) { exit_->Darken(); };
 
   one_.timer = &ui::Create<ui::Timer>(*this, "Timer1", 100, false);

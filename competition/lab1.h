@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "competition/competition_state.h"
-#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
+#include "shell/lit_looks.h"
 
 namespace varendal::shell {
 class Shell;
@@ -43,7 +43,7 @@ class Tlab11 : public ui::Form {
   CompetitionState& state_;
   Wipe one_;
   Wipe two_;
-  std::optional<ExitPair> exit_;  // out2 under out1
+  std::optional<shell::ButtonPair> exit_;  // out2 under out1
   bool Leaving = false;
   bool NameScreenOpen = false;
 };

@@ -1,6 +1,7 @@
 #include "competition/name_screen.h"
 
 #include "competition/Unit1.h"
+#include "competition/screen_parts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
@@ -41,7 +42,7 @@ void NameScreen::AddButtons(const gfx::Rect& start, const gfx::Rect& exit) {
   mf->hint = "start";
   mf->OnClick = [this](ui::Control&) { StartCompetition(); };
   mf->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightStart(); };
-  exit_.emplace(*this, shell_, class_name(), exit, "out2", "out1", [this] { LeaveNameScreen(); });
+  exit_.emplace(*this, shell_, class_name(), exit, "out2", "out1", "exit", [this] { LeaveNameScreen(); });
 }
 
 void NameScreen::PlayEffect(int number) {

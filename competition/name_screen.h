@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "competition/competition_state.h"
-#include "competition/screen_parts.h"
 #include "platform/ui/form.h"
+#include "shell/lit_looks.h"
 
 namespace varendal::shell {
 class Shell;
@@ -56,7 +56,7 @@ class NameScreen : public ui::Form {
   ui::Image* m1 = nullptr;
   ui::Image* Image1 = nullptr;
   ui::Image* mf = nullptr;
-  std::optional<ExitPair> exit_;  // out2 under out1
+  std::optional<shell::ButtonPair> exit_;  // out2 under out1
   bool StartLit = false;
 };
 

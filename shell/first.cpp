@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/timer.h"
+#include "shell/lit_looks.h"
 #include "shell/menu_entries.h"
 #include "shell/shell.h"
 
@@ -75,17 +76,7 @@ TFfirst::TFfirst(ui::Application& app, Shell& shell) : Form(app, "TFfirst"), she
   ms1->SetCursor(2);
   ms1->OnClick = [this](ui::Control&) { MuteClicked(); };
 
-  out2 = &Picture(*this, shell_, "out2", kExitButtons);
-  out2->hint = "exit";
-  out2->SetCursor(2);
-  out2->center = true;
-  out2->transparent = true;
-  out2->OnClick = [this](ui::Control&) { StartExit(); };
-  out1 = &Picture(*this, shell_, "out1", kExitButtons);
-  out1->SetCursor(2);
-  out1->center = true;
-  out1->transparent = true;
-  out1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { out1MouseMove(); };
+  exit_.emplace(*this, shell_, class_name(), kExitButtons, "out2", "out1", "exit", [this] { StartExit(); });
 
   Timer1 = &ui::Create<ui::Timer>(*this, "Timer1", 1000, false);
   Timer1->OnTimer = [this](ui::Timer&) { DispatchChosen(); };
@@ -133,20 +124,13 @@ void TFfirst::HoverEntry(ui::Image& spot) {
   if (HighlightedEntry == &spot) return;
   if (HighlightedEntry) HighlightedEntry->ClearPicture();
   // The entry's own rectangle of the lit background, pixel for pixel.
-  if (m2->has_picture()) {
-    gfx::Canvas canvas = spot.PictureCanvas();
-    canvas.CopyRect({0, 0, spot.width(), spot.height()}, m2->picture(),
-                    {spot.left() - m2->left(), spot.top() - m2->top(), spot.width(), spot.height()});
-  }
+  if (m2->has_picture()) LightFromSheet(spot, *m2);
   app().Repaint();
   HighlightedEntry = &spot;
 }
 
 void TFfirst::LeaveEntries() {
-  if (ExitLit) {
-    out2->SendToBack();
-    ExitLit = false;
-  }
+  exit_->Darken();
   if (HighlightedEntry) {
     HighlightedEntry->ClearPicture();
     HighlightedEntry = nullptr;
@@ -206,12 +190,6 @@ void TFfirst::OpenChosenScreen() {
 
 void TFfirst::BackgroundClicked() {
   if (!Exiting && ChosenPicture) ChosenPicture->SendToBack();
-}
-
-void TFfirst::out1MouseMove() {
-  if (ExitLit) return;
-  out2->BringToFront();
-  ExitLit = true;
 }
 
 void TFfirst::StartExit() {

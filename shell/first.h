@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/ui/form.h"
+#include "shell/lit_looks.h"
 
 namespace varendal::ui {
 class Image;
@@ -43,7 +45,6 @@ class TFfirst : public ui::Form {
   void DispatchChosen();
   void OpenChosenScreen();
   void BackgroundClicked();
-  void out1MouseMove();
   void StartExit();
   void FinishExit();
   void MuteClicked();
@@ -57,8 +58,7 @@ class TFfirst : public ui::Form {
   std::array<ui::Image*, 19> spots_{};  // mg1 to mg19
   ui::Image* ms2;
   ui::Image* ms1;
-  ui::Image* out2;
-  ui::Image* out1;
+  std::optional<ButtonPair> exit_;  // out2 under out1
   ui::Timer* Timer1;
   ui::Timer* Timer3;
 
@@ -67,7 +67,6 @@ class TFfirst : public ui::Form {
   ui::Image* ChosenPicture = nullptr;
   bool DispatchPending = false;
   bool Exiting = false;
-  bool ExitLit = false;
 };
 
 }  // namespace varendal::shell

@@ -9,6 +9,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/timer.h"
+#include "shell/lit_looks.h"
 #include "shell/shell.h"
 
 namespace varendal::games::clone_and_jump {
@@ -174,7 +175,7 @@ void TFgame1::Timer2Timer() {
   Timer2->Stop();
   ui::Image& lit = game_->current_player() == 1 ? *m11 : *m12;
   ui::Image& dark = game_->current_player() == 1 ? *m12 : *m11;
-  LightFromSheet(lit, *m33);
+  shell::LightFromSheet(lit, *m33);
   dark.ClearPicture();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
+#include "shell/lit_looks.h"
 #include "shell/shell.h"
 
 namespace varendal::games {
@@ -71,6 +72,9 @@ GameScreen::Highlight& GameScreen::AddHighlight(const ui::Control& parent, std::
 }
 
 void GameScreen::ClearHighlights(const ui::Control& parent) {
+  for (const auto& pair : pairs_) {
+    if (pair->parent() == &parent) pair->Darken();
+  }
   for (const auto& highlight : highlights_) {
     if (highlight->parent != &parent || !highlight->lit) continue;
     highlight->lit = false;
@@ -79,35 +83,19 @@ void GameScreen::ClearHighlights(const ui::Control& parent) {
 }
 
 bool GameScreen::lit(const std::string& control) const {
+  for (const auto& pair : pairs_) {
+    if (pair->name() == control) return pair->lit();
+  }
   for (const auto& highlight : highlights_) {
     if (highlight->name == control) return highlight->lit;
   }
   return false;
 }
 
-namespace {
-
-ui::Image& ButtonImage(ui::Image& image) {
-  image.center = true;
-  image.transparent = true;
-  image.SetCursor(2);
-  return image;
-}
-
-}  // namespace
-
 void GameScreen::AddButtonPair(ui::Control& parent, const gfx::Rect& bounds, const std::string& plain_name,
                                const std::string& lit_name, const std::string& hint_text, void (GameScreen::*click)()) {
-  ui::Image& lit_look = ButtonImage(AddImage(parent, lit_name, bounds));
-  lit_look.hint = hint_text;
-  lit_look.OnClick = [this, click](ui::Control&) { (this->*click)(); };
-  ui::Image& plain = ButtonImage(AddImage(parent, plain_name, bounds));
-  Highlight& highlight = AddHighlight(parent, lit_name, [&lit_look] { lit_look.SendToBack(); });
-  plain.OnMouseMove = [&highlight, &lit_look](ui::Control&, unsigned, int, int) {
-    if (highlight.lit) return;
-    highlight.lit = true;
-    lit_look.BringToFront();
-  };
+  pairs_.push_back(std::make_unique<shell::ButtonPair>(parent, shell_, class_name(), bounds, lit_name, plain_name,
+                                                       hint_text, [this, click] { (this->*click)(); }));
 }
 
 void GameScreen::AddExitPair(ui::Control& parent, const gfx::Rect& bounds) {
@@ -151,16 +139,9 @@ ui::Image& GameScreen::AddCropHotSpot(ui::Control& parent, const std::string& na
   spot.OnMouseMove = [&highlight, &spot, &sheet](ui::Control&, unsigned, int, int) {
     if (highlight.lit) return;
     highlight.lit = true;
-    LightFromSheet(spot, sheet);
+    shell::LightFromSheet(spot, sheet);
   };
   return spot;
-}
-
-void GameScreen::LightFromSheet(ui::Image& control, const ui::Image& sheet) {
-  control.ClearPicture();
-  gfx::Canvas canvas = control.PictureCanvas();
-  canvas.CopyRect({0, 0, control.width(), control.height()}, sheet.picture(),
-                  {control.left() - sheet.left(), control.top() - sheet.top(), control.width(), control.height()});
 }
 
 ui::Label& GameScreen::AddNewGameArea(ui::Control& parent, const gfx::Rect& bounds, ui::Image& art) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "games/frame/game_screens.h"
 #include "platform/gfx/rect.h"
 #include "platform/ui/form.h"
+#include "shell/lit_looks.h"
 
 namespace varendal::shell {
 class Shell;
@@ -64,8 +66,6 @@ class GameScreen : public ui::Form {
   // picture and the background shows through. `hint` and the hand cursor.
   ui::Image& AddCropHotSpot(ui::Control& parent, const std::string& name, const gfx::Rect& bounds,
                             const ui::Image& sheet, const std::string& hint_text);
-  // The crop copy itself, for controls that the game lights by its own rules.
-  static void LightFromSheet(ui::Image& control, const ui::Image& sheet);
   // The new-game area of the screen's table: a hot spot that starts a new game.
   ui::Label& AddNewGameArea(ui::Control& parent, const gfx::Rect& bounds, ui::Image& art);
   // The picture button: hidden while a game is played; a click shows `picture` in front.
@@ -87,12 +87,13 @@ class GameScreen : public ui::Form {
     std::function<void()> darken;
   };
   Highlight& AddHighlight(const ui::Control& parent, std::string name, std::function<void()> darken);
-  // A pair swap: the lit look (answers the click) under the plain one (answers movement).
+  // A pair swap (the lit look under the plain one), darkened by its parent's background.
   void AddButtonPair(ui::Control& parent, const gfx::Rect& bounds, const std::string& plain_name,
                      const std::string& lit_name, const std::string& hint_text, void (GameScreen::*click)());
 
   shell::Shell& shell_;
   const GameScreenInfo& info_;
+  std::vector<std::unique_ptr<shell::ButtonPair>> pairs_;
   std::vector<std::unique_ptr<Highlight>> highlights_;
   ui::Image* picture_button_ = nullptr;
   ui::Image* shown_picture_ = nullptr;
