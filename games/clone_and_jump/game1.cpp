@@ -44,7 +44,7 @@ TFgame1::TFgame1(ui::Application& app, shell::Shell& shell) : GameScreen(app, sh
   Image1 = &AddBackground(*pm1, "Image1", layout::kPanelBackground);
   m1 = &ui::Create<ui::Image>(*pm1, "m1");
   m22 = &ui::Create<ui::Image>(*pm1, "m22");
-  m22->SetBounds(0, 0, layout::kTileSize, layout::kTileSize);
+  m22->SetBounds(0, 0, kBoardTile, kBoardTile);
   m22->Hide();
   m11 = &ui::Create<ui::Image>(*pm1, "m11");
   m11->SetBounds(layout::kTurnBox1.left, layout::kTurnBox1.top, layout::kTurnBox1.width, layout::kTurnBox1.height);
@@ -53,13 +53,13 @@ TFgame1::TFgame1(ui::Application& app, shell::Shell& shell) : GameScreen(app, sh
   Label7 = &Counter(*pm1, "Label7", layout::kCounter1);
   Label8 = &Counter(*pm1, "Label8", layout::kCounter2);
   AddHelpPair(*pm1, layout::kHelpButtons);
-  const gfx::Rect tile{0, 0, layout::kTileSize, layout::kTileSize};
+  const gfx::Rect tile{0, 0, kBoardTile, kBoardTile};
   ma1 = &AddImage(*pm1, "ma1", tile);
   ma1->Hide();
   Image2 = &AddImage(*pm1, "Image2", tile);
   Image2->Hide();
   mm2 = &ui::Create<ui::Image>(*pm1, "mm2");
-  mm2->SetBounds(0, 0, layout::kTileSize, layout::kTileSize);
+  mm2->SetBounds(0, 0, kBoardTile, kBoardTile);
   mm2->Hide();
 
   Image4 = &AddPictureButton(*this, layout::kPictureButton, *m1);

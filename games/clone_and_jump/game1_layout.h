@@ -23,6 +23,5 @@ inline constexpr gfx::Rect kTurnBox1{424, 213, 89, 38};       // m11, the first 
 inline constexpr gfx::Rect kTurnBox2{423, 323, 90, 38};       // m12, the second player's
 inline constexpr gfx::Rect kCounter1{456, 272, 32, 24};       // Label7
 inline constexpr gfx::Rect kCounter2{456, 383, 32, 24};       // Label8
-inline constexpr int kTileSize = 48;                          // ma1, Image2, mm2 and the tiles
 
 }  // namespace varendal::games::clone_and_jump::layout

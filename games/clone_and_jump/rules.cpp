@@ -38,8 +38,8 @@ CloneAndJump::Move CloneAndJump::Drop(int from, gfx::Point point) {
   move.from = from;
   for (int t = 1; t <= 64; ++t) {
     const gfx::Point corner = positions_[static_cast<std::size_t>(t - 1)];
-    const bool inside = corner.x < point.x && point.x < corner.x + kTile && corner.y < point.y &&
-                        point.y < corner.y + kTile;
+    const bool inside = corner.x < point.x && point.x < corner.x + kBoardTile && corner.y < point.y &&
+                        point.y < corner.y + kBoardTile;
     if (!inside || owner(t) != kEmpty || Wraps(from, t)) continue;
     const int distance = std::abs(from - t);
     if (IsOneStep(distance)) {

@@ -14,7 +14,6 @@ namespace varendal::games::clone_and_jump {
 class CloneAndJump {
  public:
   static constexpr int kEmpty = 0;
-  static constexpr int kTile = 48;
 
   enum class MoveKind { kNone, kClone, kJump };
   struct Move {

@@ -12,6 +12,9 @@ namespace varendal::games {
 // in the 400x400 picture's own pixels alike.
 using BoardPositions = std::array<gfx::Point, 64>;
 
+// A board square's tile is kBoardTile x kBoardTile pixels.
+inline constexpr int kBoardTile = 48;
+
 inline constexpr const char* kBoardPositionsTable = "data2\\data016";
 
 // `swapped` takes each record's two numbers the other way round, so that the squares run

@@ -17,7 +17,7 @@ void PictureBoard::CreateTiles(const ui::Control& handlers) {
   for (int n = 1; n <= 64; ++n) {
     ui::Image& tile = ui::Create<ui::Image>(panel_, "tile" + std::to_string(n));
     const gfx::Point at = positions_[static_cast<std::size_t>(n - 1)];
-    tile.SetBounds(at.x, at.y, kTile, kTile);
+    tile.SetBounds(at.x, at.y, kBoardTile, kBoardTile);
     tile.tag = n;
     tile.Hide();
     tile.OnClick = handlers.OnClick;
@@ -52,7 +52,7 @@ void PictureBoard::RevealTile(int square) {
   t.ClearPicture();
   const gfx::Point at = positions_[static_cast<std::size_t>(square - 1)];
   gfx::Canvas canvas = t.PictureCanvas();
-  canvas.CopyRect({0, 0, kTile, kTile}, m1_.picture(), {at.x, at.y, kTile, kTile});
+  canvas.CopyRect({0, 0, kBoardTile, kBoardTile}, m1_.picture(), {at.x, at.y, kBoardTile, kBoardTile});
 }
 
 void PictureBoard::OwnerMark(int square, int player) {

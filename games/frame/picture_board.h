@@ -21,8 +21,6 @@ namespace varendal::games {
 // revealed; the revealed tiles together rebuild the picture.
 class PictureBoard {
  public:
-  static constexpr int kTile = 48;
-
   // `m1` is the panel's picture image; the tiles are made later by CreateTiles.
   PictureBoard(shell::Shell& shell, ui::Control& panel, ui::Image& m1, const BoardPositions& positions);
 

@@ -47,7 +47,7 @@ TEST_F(Game1ArtTest, EveryPictureHasTheSizeOfItsControl) {
     const char* file;
     gfx::Rect control;
   };
-  const gfx::Rect tile{0, 0, layout::kTileSize, layout::kTileSize};
+  const gfx::Rect tile{0, 0, games::kBoardTile, games::kBoardTile};
   const Case cases[] = {{"Image3.png", layout::kBackground},   {"Image6.png", layout::kNewGameArt},
                         {"Image4.png", layout::kPictureButton}, {"out1.png", layout::kExitButtons},
                         {"out2.png", layout::kExitButtons},     {"out3.png", layout::kHelpButtons},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/frame/board_positions.h"
 #include "platform/gfx/rect.h"
 
 namespace varendal::disc {
@@ -8,7 +9,7 @@ namespace varendal::disc {
 // tile whose top-left corner is (1 + 50 x column, 1 + 50 x row), counting rows and columns
 // from 0, in the board panel and in the 400x400 picture alike. Between the tiles a 2-pixel
 // seam of the panel's background shows.
-inline constexpr int kBoardTile = 48;
+using games::kBoardTile;
 inline constexpr int kBoardPitch = 50;
 
 constexpr gfx::Rect BoardSquare(int n) {
