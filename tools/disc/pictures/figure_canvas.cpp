@@ -1,5 +1,7 @@
 #include "tools/disc/pictures/figure_canvas.h"
 
+#include "tools/disc/art/fixed_hash.h"
+
 namespace varendal::disc::pictures::figures {
 namespace {
 
@@ -12,14 +14,7 @@ std::uint8_t Channel(double v) {
 
 }  // namespace
 
-std::uint32_t Hash(std::uint32_t v) {
-  v ^= v >> 16;
-  v *= 0x7FEB352Du;
-  v ^= v >> 15;
-  v *= 0x846CA68Bu;
-  v ^= v >> 16;
-  return v;
-}
+std::uint32_t Hash(std::uint32_t v) { return art::FixedHash(v); }
 
 std::uint32_t Hash(std::uint32_t a, std::uint32_t b) { return Hash(a * 0x9E3779B9u ^ Hash(b + 0x632BE5ABu)); }
 
