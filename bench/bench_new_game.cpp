@@ -4,16 +4,9 @@
 // crosses and the counters set; beside it the picture load alone. Budget: 20 ms a game.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "content/scratch_location.h"
+#include "bench/sample_disc_program.h"
 #include "games/clone_and_jump/game1.h"
 #include "games/frame/picture_pool.h"
-#include "platform/backend/headless_backend.h"
-#include "platform/media/effect_player.h"
-#include "platform/sys/disc.h"
-#include "platform/text/font_library.h"
 #include "platform/ui/application.h"
 #include "shell/shell.h"
 
@@ -21,21 +14,12 @@ namespace {
 
 using namespace varendal;
 
-struct Screen {
-  Screen() : disc({VARENDAL_SAMPLE_DISC_DIR}), app(backend, fonts), shell(app, disc, effects, 1) {
-    if (auto file = disc.Find("read01.ttf")) fonts.RegisterFontFile(*file, "Read01", false);
-    if (auto file = disc.Find("read01b.ttf")) fonts.RegisterFontFile(*file, "Read01", true);
-    content::LocateScratchDir(shell.scratch());
+struct Screen : bench::SampleDiscProgram {
+  Screen() {
     game = &app.CreateForm<games::clone_and_jump::TFgame1>(shell);
     game->Show();
     app.Compose();
   }
-  sys::Disc disc;
-  backend::HeadlessBackend backend;
-  text::FontLibrary fonts;
-  ui::Application app;
-  media::EffectPlayer effects{true};
-  shell::Shell shell;
   games::clone_and_jump::TFgame1* game;
 };
 
@@ -75,10 +59,7 @@ BENCHMARK(BM_BoardPictureLoad)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The scratch files go to a private directory of the benchmark's own.
-  const std::filesystem::path runtime = std::filesystem::temp_directory_path() / "varendal-bench-new-game";
-  std::filesystem::create_directories(runtime);
-  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  varendal::bench::UseOwnRuntimeDir("varendal-bench-new-game");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -4,47 +4,31 @@
 // waiting; the figures say how far from that each is.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "bench/sample_disc_program.h"
 #include "competition/Unit1.h"
 #include "competition/Unit4.h"
 #include "competition/competition_state.h"
 #include "competition/lab1.h"
 #include "competition/search.h"
-#include "content/scratch_location.h"
-#include "platform/backend/headless_backend.h"
-#include "platform/media/effect_player.h"
 #include "platform/media/media_player.h"
-#include "platform/sys/disc.h"
-#include "platform/text/font_library.h"
 #include "platform/ui/application.h"
-#include "shell/shell.h"
 
 namespace {
 
 using namespace varendal;
 
-struct Program {
-  Program() : disc({VARENDAL_SAMPLE_DISC_DIR}), app(backend, fonts), shell(app, disc, effects, 1) {
-    if (auto file = disc.Find("read01.ttf")) fonts.RegisterFontFile(*file, "Read01", false);
-    if (auto file = disc.Find("read01b.ttf")) fonts.RegisterFontFile(*file, "Read01", true);
-    content::LocateScratchDir(shell.scratch());
+struct Program : bench::SampleDiscProgram {
+  Program() {
     media::MediaPlayer::SetDecoding(true);
     media::MediaPlayer::SetSilent(true);
   }
-  sys::Disc disc;
-  backend::HeadlessBackend backend;
-  text::FontLibrary fonts;
-  ui::Application app;
-  media::EffectPlayer effects{true};
-  shell::Shell shell;
   competition::CompetitionState state;
 };
 
+// Makes the screen, shows and composes it, as often as the benchmark asks; the screen is
+// released outside the timing.
 template <class Make>
-void Open(benchmark::State& bench, Make make) {
-  Program program;
+void Open(benchmark::State& bench, Program& program, Make make) {
   for (auto _ : bench) {
     ui::Form& form = make(program);
     form.Show();
@@ -57,41 +41,36 @@ void Open(benchmark::State& bench, Make make) {
 }
 
 void BM_PlayerCountScreen(benchmark::State& bench) {
-  Open(bench, [](Program& p) -> ui::Form& { return p.app.CreateForm<competition::Tlab11>(p.shell, p.state); });
+  Program program;
+  Open(bench, program, [](Program& p) -> ui::Form& { return p.app.CreateForm<competition::Tlab11>(p.shell, p.state); });
 }
 BENCHMARK(BM_PlayerCountScreen)->Unit(benchmark::kMillisecond);
 
 void BM_NameScreen(benchmark::State& bench) {
   Program program;
   ui::Form& opener = program.app.CreateForm<ui::Form>(std::string("Tlab11"));
-  for (auto _ : bench) {
-    ui::Form& form = program.app.CreateForm<competition::Tsear>(program.shell, program.state, opener);
-    form.Show();
-    benchmark::DoNotOptimize(program.app.Compose());
-    bench.PauseTiming();
-    form.Release();
-    program.app.ProcessMessages();
-    bench.ResumeTiming();
-  }
+  Open(bench, program, [&opener](Program& p) -> ui::Form& {
+    return p.app.CreateForm<competition::Tsear>(p.shell, p.state, opener);
+  });
 }
 BENCHMARK(BM_NameScreen)->Unit(benchmark::kMillisecond);
 
 void BM_RoomsHub(benchmark::State& bench) {
-  Open(bench, [](Program& p) -> ui::Form& { return p.app.CreateForm<competition::TForm1>(p.shell, p.state); });
+  Program program;
+  Open(bench, program, [](Program& p) -> ui::Form& { return p.app.CreateForm<competition::TForm1>(p.shell, p.state); });
 }
 BENCHMARK(BM_RoomsHub)->Unit(benchmark::kMillisecond);
 
 void BM_DifficultyScreen(benchmark::State& bench) {
-  Open(bench, [](Program& p) -> ui::Form& { return p.app.CreateForm<competition::TForm4>(p.shell, p.state); });
+  Program program;
+  Open(bench, program, [](Program& p) -> ui::Form& { return p.app.CreateForm<competition::TForm4>(p.shell, p.state); });
 }
 BENCHMARK(BM_DifficultyScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path runtime = std::filesystem::temp_directory_path() / "varendal-bench-competition";
-  std::filesystem::create_directories(runtime);
-  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  varendal::bench::UseOwnRuntimeDir("varendal-bench-competition");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
