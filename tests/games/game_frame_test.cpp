@@ -115,23 +115,24 @@ TEST_F(GameFrameTest, TheNewGameArtComesInFrontUnderThePointerAndGoesBackBehindT
   const gfx::Point area = Middle(layout::kNewGameArea);
   // The corner of the lit art outside the hot spot.
   const gfx::Point art_edge{layout::kNewGameArt.left + 1, layout::kNewGameArt.top + 1};
-  long art_lit = 0, spot_lit = 0, art_after = 0;
+  long art_lit = 0, spot_lit = 0, background_lit = 0, art_after = 0, background_after = 0;
   bool lit_after = true;
   Play({h.ui.Wait(150), h.ui.Move(area.x, area.y),
         [&] {
           art_lit = ZOrder(*screen->Find("Image6"));
           spot_lit = ZOrder(*screen->Find("Label6"));
+          background_lit = ZOrder(*screen->Find("Image3"));
         },
         h.ui.Move(art_edge.x, art_edge.y),
         [&] {
           lit_after = screen->lit("Label6");
           art_after = ZOrder(*screen->Find("Image6"));
+          background_after = ZOrder(*screen->Find("Image3"));
         }});
-  const long background = ZOrder(*screen->Find("Image3"));
-  EXPECT_GT(art_lit, background - 1);
+  EXPECT_GT(art_lit, background_lit) << "the lit art lies over the background";
   EXPECT_GT(spot_lit, art_lit) << "the hot spot keeps the clicks";
   EXPECT_FALSE(lit_after);
-  EXPECT_LT(art_after, background);
+  EXPECT_LT(art_after, background_after);
 }
 
 TEST_F(GameFrameTest, TheHelpPairInsideThePanelLightsAndOpensTheScreensTopic) {
