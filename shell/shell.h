@@ -11,7 +11,7 @@
 #include "content/scratch_location.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/sys/disc.h"
-#include "shell/random_source.h"
+#include "platform/sys/random_source.h"
 
 namespace varendal::media {
 class EffectPlayer;
@@ -37,7 +37,7 @@ class Shell {
   const sys::Disc& disc() const { return disc_; }
   content::ContentStore& store() { return store_; }
   content::ScratchLocation& scratch() { return scratch_; }
-  RandomSource& random() { return random_; }
+  sys::RandomSource& random() { return random_; }
 
   bool SoundOn = true;
   bool OpenedFromMenu = false;
@@ -70,7 +70,7 @@ class Shell {
   media::EffectPlayer& effects_;
   content::ScratchLocation scratch_;
   content::ContentStore store_;
-  RandomSource random_;
+  sys::RandomSource random_;
   std::set<std::string> missing_art_;
 };
 

@@ -11,7 +11,7 @@ void PicturePool::Refill() {
   std::iota(left_.begin(), left_.end(), 1);
 }
 
-int PicturePool::Draw(shell::RandomSource& random) {
+int PicturePool::Draw(sys::RandomSource& random) {
   const int k = random.Between(1, length());
   const auto at = left_.begin() + (k - 1);
   const int drawn = *at;

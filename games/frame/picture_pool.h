@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/random_source.h"
+#include "platform/sys/random_source.h"
 
 namespace varendal::games {
 
@@ -18,7 +18,7 @@ class PicturePool {
   // The numbers still to come, in ascending order.
   const std::vector<int>& left() const { return left_; }
 
-  int Draw(shell::RandomSource& random);
+  int Draw(sys::RandomSource& random);
   void Refill();
 
  private:

@@ -10,7 +10,7 @@
 #include "games/frame/board_positions.h"
 #include "games/frame/picture_pool.h"
 #include "platform/sys/content_error.h"
-#include "shell/random_source.h"
+#include "platform/sys/random_source.h"
 #include "tests/support/temp_dir.h"
 #include "tools/disc/table_writer.h"
 
@@ -155,8 +155,8 @@ TEST(PicturePool, DrawTakesTheKthLeftAndKeepsTheRestInOrderOverTwoRounds) {
   constexpr int kSize = 7;
   for (const std::uint64_t seed : {1u, 2u, 77u, 4096u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    shell::RandomSource random(seed);
-    shell::RandomSource mirror(seed);
+    sys::RandomSource random(seed);
+    sys::RandomSource mirror(seed);
     PicturePool pool(kSize);
     std::vector<int> expected = OneTo(kSize);
     for (int draw = 1; draw <= 2 * kSize; ++draw) {
@@ -177,7 +177,7 @@ TEST(PicturePool, EveryNumberOnceBeforeAnyRepeats) {
   for (const int size : {1, 2, 5, kBoardPictureCount}) {
     for (const std::uint64_t seed : {3u, 12345u}) {
       SCOPED_TRACE("size " + std::to_string(size) + " seed " + std::to_string(seed));
-      shell::RandomSource random(seed);
+      sys::RandomSource random(seed);
       PicturePool pool(size);
       for (int round = 1; round <= 2; ++round) {
         std::vector<int> drawn;
@@ -196,7 +196,7 @@ TEST(PicturePool, FirstDrawOfARoundMayRepeatTheLastOfThePrevious) {
   int repeats = 0;
   int rounds = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    shell::RandomSource random(seed);
+    sys::RandomSource random(seed);
     PicturePool pool(kSize);
     int last = 0;
     for (int i = 0; i < kSize; ++i) last = pool.Draw(random);

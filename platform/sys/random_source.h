@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace varendal::shell {
+namespace varendal::sys {
 
 // The program's one source of random numbers; every draw is uniform over its range.
 class RandomSource {
@@ -17,4 +17,4 @@ class RandomSource {
   std::mt19937_64 engine_;
 };
 
-}  // namespace varendal::shell
+}  // namespace varendal::sys
