@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build
-cmake --preset default >/dev/null
+cmake --preset default -DVARENDAL_TESTS=OFF -DVARENDAL_BENCH=OFF -DVARENDAL_WERROR=OFF >/dev/null
 cmake --build --preset default --target varendal varendal-help varendal-content
 echo "The sample disc is in build/sample-disc: $(find build/sample-disc -type f | wc -l) files."
 build/app/varendal --check | tail -n 1

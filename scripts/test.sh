@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the suites under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short bounded run of each fuzzer, and last the suites of
-# the normal build, whose summary closes the output. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer, a short bounded run of each fuzzer, a build of everything at
+# Release (-O3, as a packager builds it) with warnings as errors, and last the suites of the
+# normal build, whose summary closes the output. Exits non-zero on any failure.
 # VARENDAL_QUICK=1 runs only the normal build's suites.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,9 +31,13 @@ if [ "${VARENDAL_QUICK:-0}" != 1 ]; then
       rm -rf "$work"
     done
   fi
+
+  echo "== release build"
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$jobs"
 fi
 
 echo "== build"
-cmake --preset default -DVARENDAL_TESTS=ON -DVARENDAL_BENCH=ON >/dev/null
+cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs" --timeout 600

@@ -30,7 +30,12 @@ ResourceId::ResourceId(std::string_view name) {
   }
 }
 
-std::string ResourceId::ToString() const { return is_number_ ? "#" + std::to_string(number_) : name_; }
+std::string ResourceId::ToString() const {
+  if (!is_number_) return name_;
+  std::string text = std::to_string(number_);
+  text.insert(text.begin(), '#');
+  return text;
+}
 
 bool ResourceId::Matches(const ResourceId& other) const {
   if (is_number_ || other.is_number_) return is_number_ == other.is_number_ && number_ == other.number_;

@@ -173,8 +173,8 @@ TEST_F(CursorFile, HotSpotOutsideThePictureIsClamped) {
 
 // The file with its one image cut short by `drop` bytes, the directory entry following the
 // cut, so that only the image's own reader can notice.
-std::string CutShort(std::string cur, std::size_t drop) {
-  cur.resize(cur.size() - drop);
+std::string CutShort(const std::string& whole, std::size_t drop) {
+  std::string cur(whole.begin(), whole.end() - static_cast<std::ptrdiff_t>(drop));
   auto size = static_cast<std::uint32_t>(cur.size() - (6 + 16));
   for (std::size_t b = 0; b < 4; ++b) cur[6 + 8 + b] = static_cast<char>((size >> (8 * b)) & 0xFF);
   return cur;

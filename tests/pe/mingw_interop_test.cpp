@@ -26,12 +26,12 @@ std::string AsString(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; 
 // A BMP file of the bitmap: what a .rc file names; the compiler drops the 14-byte file header.
 Bytes BmpFile(const gfx::Bitmap& bitmap) {
   Bytes dib = disc::EncodeDib24(bitmap);
-  Bytes file(14, 0);
+  Bytes file(14 + dib.size(), 0);
   file[0] = 'B';
   file[1] = 'M';
   testing::Put32(file, 2, static_cast<std::uint32_t>(14 + dib.size()));
   testing::Put32(file, 10, 14 + 40);
-  file.insert(file.end(), dib.begin(), dib.end());
+  std::copy(dib.begin(), dib.end(), file.begin() + 14);
   return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -58,8 +59,8 @@ void BuildBoardPictures(const std::filesystem::path& disc) {
   PackWriter pack;
   for (int n = 1; n <= kPictureCount; ++n) {
     std::vector<std::uint8_t>& jpeg = jpegs[static_cast<std::size_t>(n - 1)];
-    std::string name = std::to_string(n);
-    name = "L" + std::string(3 - std::min<std::size_t>(3, name.size()), '0') + name;
+    char name[8];
+    std::snprintf(name, sizeof name, "L%03d", n);
     pack.AddString(static_cast<std::uint32_t>(n), std::to_string(jpeg.size()));
     pack.AddResource("JPG", name, std::move(jpeg));
   }

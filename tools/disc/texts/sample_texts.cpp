@@ -35,9 +35,17 @@ std::vector<std::string> SourceLines(const std::filesystem::path& file) {
   return lines;
 }
 
-std::string Unescaped(std::string text) {
-  for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
-  return text;
+std::string Unescaped(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      plain += '\n';
+      ++i;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
 }
 
 // One pack text holding all texts of a table end to end, and the table of their
