@@ -1,13 +1,26 @@
 // Decoding a whole 10-second 320x240 MPEG-1 film (25 pictures a second, MP2 sound) on one
-// thread, every picture converted to the toolkit's pixels, as the film player does while
-// it plays. Prints how many times faster than real time that is, and the same film through
-// `ffmpeg -threads 1 -f null` (decoding without conversion) for comparison.
+// thread, every picture converted to the toolkit's 32-bit pixels, as the film player does
+// while it plays; against FFmpeg's libraries doing the same work in this process: the file
+// opened and read, the pictures decoded on one thread, each one converted by libswscale to
+// the same BGRA pixels at the same size.
+//
+// The pass line is the ratio of the two in CPU time of this thread (other work on a shared
+// machine slows both the same way only in that measure), best of interleaved runs. The
+// program exits with status 1 when ours takes more than 1.1 times FFmpeg's.
 #include <benchmark/benchmark.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +29,9 @@
 namespace {
 
 using namespace varendal;
+
+constexpr double kAllowedRatio = 1.1;
+constexpr int kRuns = 15;
 
 const std::filesystem::path& Film() {
   static const std::filesystem::path film = [] {
@@ -31,8 +47,69 @@ const std::filesystem::path& Film() {
   return film;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Our side: the film player's decoder over the whole film. Returns the pictures decoded.
+int DecodeOurs(const std::filesystem::path& file) {
+  media::FilmDecoder decoder(file, "GAME0.dat");
+  gfx::Bitmap picture;
+  std::uint64_t time = 0;
+  int pictures = 0;
+  while (decoder.Next(picture, time)) ++pictures;
+  benchmark::DoNotOptimize(picture.pixels().data());
+  return pictures;
+}
+
+// FFmpeg's side, written as its own examples are: read every packet, decode the picture
+// stream on one thread, convert each picture into one BGRA buffer. Returns the pictures
+// decoded, or -1 when the film cannot be read.
+int DecodeWithFfmpeg(const std::filesystem::path& file) {
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return -1;
+  AVCodecContext* codec = nullptr;
+  AVFrame* frame = av_frame_alloc();
+  AVPacket* packet = av_packet_alloc();
+  SwsContext* scaler = nullptr;
+  std::uint8_t* pixels[4] = {};
+  int strides[4] = {};
+  int pictures = -1;
+  const int stream = avformat_find_stream_info(format, nullptr) < 0
+                         ? -1
+                         : av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  const AVCodec* decoder = stream < 0 ? nullptr : avcodec_find_decoder(format->streams[stream]->codecpar->codec_id);
+  if (decoder) codec = avcodec_alloc_context3(decoder);
+  if (codec && avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) >= 0) {
+    codec->thread_count = 1;
+    if (avcodec_open2(codec, decoder, nullptr) >= 0) pictures = 0;
+  }
+  const auto receive = [&] {
+    while (avcodec_receive_frame(codec, frame) == 0) {
+      if (!scaler) {
+        scaler = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+                                frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        av_image_alloc(pixels, strides, frame->width, frame->height, AV_PIX_FMT_BGRA, 16);
+      }
+      sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, pixels, strides);
+      ++pictures;
+    }
+  };
+  while (pictures >= 0 && av_read_frame(format, packet) >= 0) {
+    if (packet->stream_index == stream && avcodec_send_packet(codec, packet) >= 0) receive();
+    av_packet_unref(packet);
+  }
+  if (pictures >= 0 && avcodec_send_packet(codec, nullptr) >= 0) receive();
+  benchmark::DoNotOptimize(pixels[0]);
+  av_freep(&pixels[0]);
+  sws_freeContext(scaler);
+  av_packet_free(&packet);
+  av_frame_free(&frame);
+  avcodec_free_context(&codec);
+  avformat_close_input(&format);
+  return pictures;
+}
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void BM_DecodeFilm(benchmark::State& state) {
@@ -40,72 +117,74 @@ void BM_DecodeFilm(benchmark::State& state) {
     state.SkipWithError("no ffmpeg command to make the film");
     return;
   }
-  double film_seconds = 0;
   int pictures = 0;
-  for (auto _ : state) {
-    media::FilmDecoder decoder(Film(), "GAME0.dat");
-    film_seconds = static_cast<double>(decoder.length()) / 1000;
-    gfx::Bitmap picture;
-    std::uint64_t time = 0;
-    pictures = 0;
-    while (decoder.Next(picture, time)) ++pictures;
-    benchmark::DoNotOptimize(picture.pixels().data());
-  }
+  for (auto _ : state) pictures = DecodeOurs(Film());
   state.counters["pictures"] = pictures;
-  state.counters["film_s"] = film_seconds;
 }
-BENCHMARK(BM_DecodeFilm)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DecodeFilm)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The comparison and the ratio, outside the benchmark loop: best of five runs each.
-void Compare() {
-  if (Film().empty()) return;
-  double ours = 1e9;
-  double film_seconds = 0;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    media::FilmDecoder decoder(Film(), "GAME0.dat");
-    gfx::Bitmap picture;
-    std::uint64_t time = 0;
-    while (decoder.Next(picture, time)) {
-    }
-    ours = std::min(ours, SecondsSince(start));
-    film_seconds = static_cast<double>(decoder.length()) / 1000;
+void BM_DecodeFilmWithFfmpeg(benchmark::State& state) {
+  if (Film().empty()) {
+    state.SkipWithError("no ffmpeg command to make the film");
+    return;
   }
-  double theirs = 1e9;
-  const std::string command = "ffmpeg -nostdin -v error -threads 1 -i '" + Film().string() + "' -f null -";
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    if (std::system(command.c_str()) != 0) return;
-    theirs = std::min(theirs, SecondsSince(start));
+  int pictures = 0;
+  for (auto _ : state) pictures = DecodeWithFfmpeg(Film());
+  state.counters["pictures"] = pictures;
+}
+BENCHMARK(BM_DecodeFilmWithFfmpeg)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+struct Best {
+  double cpu = 1e9;
+  double wall = 1e9;
+  int pictures = 0;
+};
+
+template <typename Decode>
+void TimeOnce(Best& best, Decode decode) {
+  const auto wall_start = std::chrono::steady_clock::now();
+  const double cpu_start = ThreadSeconds();
+  best.pictures = decode(Film());
+  best.cpu = std::min(best.cpu, ThreadSeconds() - cpu_start);
+  best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count());
+}
+
+// The pass line: true when ours stays within kAllowedRatio of FFmpeg's.
+bool Compare() {
+  if (Film().empty()) {
+    std::printf("no ffmpeg command to make the film\n");
+    return false;
   }
-  // ffmpeg's own figure for its decoding loop alone, without its start-up (pictures only).
-  double loop = 0;
-  const std::string timed = "ffmpeg -nostdin -hide_banner -threads 1 -benchmark -i '" + Film().string() +
-                            "' -an -f null - 2>&1";
-  if (FILE* out = popen(timed.c_str(), "r")) {
-    char line[512];
-    while (std::fgets(line, sizeof line, out)) {
-      if (const char* at = std::strstr(line, "rtime=")) loop = std::atof(at + 6);
-    }
-    pclose(out);
+  Best ours;
+  Best theirs;
+  // Interleaved, so that a slow spell of the machine falls on both sides alike.
+  for (int run = 0; run < kRuns; ++run) {
+    TimeOnce(ours, DecodeOurs);
+    TimeOnce(theirs, DecodeWithFfmpeg);
   }
+  if (ours.pictures <= 0 || ours.pictures != theirs.pictures) {
+    std::printf("not the same work: %d pictures ours, %d FFmpeg's\n", ours.pictures, theirs.pictures);
+    return false;
+  }
+  const double film_seconds = static_cast<double>(media::FilmDecoder(Film(), "GAME0.dat").length()) / 1000;
   // The sound of the whole film, decoded and resampled up front as Play does.
   double sound = 1e9;
   for (int run = 0; run < 5; ++run) {
     media::FilmDecoder decoder(Film(), "GAME0.dat");
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(decoder.Sound(0, decoder.length(), 44100, 2, false).data());
-    sound = std::min(sound, SecondsSince(start));
+    sound = std::min(sound, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  std::printf("film %.1f s: our decode with conversion %.1f ms, %.0fx real time (needs >= 20x)\n", film_seconds,
-              ours * 1000, film_seconds / ours);
-  std::printf("ffmpeg -threads 1 -f null: %.1f ms wall; ours / ffmpeg = %.2f (needs <= 1.3)\n", theirs * 1000,
-              ours / theirs);
-  if (loop > 0) {
-    std::printf("ffmpeg -benchmark decoding loop alone (no conversion): %.1f ms; ours / that = %.2f\n", loop * 1000,
-                ours / loop);
-  }
+  const double ratio = ours.cpu / theirs.cpu;
+  std::printf("film %.1f s, %d pictures, 320x240 to BGRA, one thread, best of %d:\n", film_seconds, ours.pictures,
+              kRuns);
+  std::printf("  ours:     %.1f ms CPU (%.1f ms wall), %.0fx real time\n", ours.cpu * 1000, ours.wall * 1000,
+              film_seconds / ours.wall);
+  std::printf("  FFmpeg's: %.1f ms CPU (%.1f ms wall)\n", theirs.cpu * 1000, theirs.wall * 1000);
+  std::printf("ours / FFmpeg's = %.3f (needs <= %.2f): %s\n", ratio, kAllowedRatio,
+              ratio <= kAllowedRatio ? "pass" : "FAIL");
   std::printf("its sound to 44.1 kHz stereo at Play: %.1f ms\n", sound * 1000);
+  return ratio <= kAllowedRatio;
 }
 
 }  // namespace
@@ -114,6 +193,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  Compare();
-  return 0;
+  return Compare() ? 0 : 1;
 }
