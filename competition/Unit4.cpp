@@ -4,6 +4,7 @@
 
 #include "competition/competition_layout.h"
 #include "competition/screen_parts.h"
+#include "content/pack_bitmap.h"
 #include "platform/sys/content_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
@@ -82,7 +83,7 @@ TForm4::TForm4(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   const std::string name = "ak" + std::to_string(state_.QuizRoom);
   try {
     gfx::Bitmap picture;
-    shell_.store().LoadPackBitmap(kRoomPictures, name, picture);
+    content::LoadPackBitmap(shell_.store(), kRoomPictures, name, picture);
     m1->SetPicture(std::move(picture));
   } catch (const sys::ContentError& error) {
     app.Log("picture " + std::string(kRoomPictures) + " " + name + " failed: " + error.what());

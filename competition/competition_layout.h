@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gfx/bitmap.h"
 #include "platform/gfx/rect.h"
 
 // Where the controls of the competition's way in lie: the player-count screen, the rooms
@@ -79,3 +80,8 @@ inline constexpr gfx::Rect kBuffer2{115, 356, 159, 27};   // me2
 }  // namespace search2
 
 }  // namespace varendal::competition::layout
+
+namespace varendal::competition {
+// The name labels' background: the classic button highlight, white.
+inline constexpr gfx::Pixel kNameLabelColor = gfx::MakePixel(255, 255, 255);
+}  // namespace varendal::competition

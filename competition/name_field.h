@@ -6,6 +6,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/font_spec.h"
 #include "platform/gfx/rect.h"
+#include "competition/competition_layout.h"
 #include "textentry/shaping_field.h"
 
 namespace varendal::ui {
@@ -20,8 +21,6 @@ namespace varendal::competition {
 // Names are typed into a buffer that the player never sees and shown, shaped, in a label
 // in the display face: "Read01" bold, 19 pixels.
 gfx::FontSpec NameFont();
-// The labels' background: the classic button highlight, white.
-inline constexpr gfx::Pixel kNameLabelColor = gfx::MakePixel(255, 255, 255);
 
 // The controls of a name field, made on `form` in front of what it holds already.
 ui::Memo& AddNameBuffer(ui::Form& form, const char* name, const gfx::Rect& at);

@@ -79,10 +79,6 @@ void ContentStore::LoadPackPicture(std::string_view pack, std::string_view prefi
   }
 }
 
-void ContentStore::LoadPackBitmap(std::string_view pack, std::string_view name, gfx::Bitmap& target) const {
-  target = OpenPack(disc_, pack).LoadBitmap(name);
-}
-
 std::filesystem::path ContentStore::ExtractPackFilm(std::string_view pack, int number) const {
   const std::filesystem::path file = scratch_.File("~~~.mpg");
   sys::RemoveScratchFile(file);

@@ -32,8 +32,7 @@ class ContentStore {
   // and the scratch file removed. Number 0 loads nothing and leaves `target` as it is.
   void LoadPackPicture(std::string_view pack, std::string_view prefix, int number, gfx::Bitmap& target) const;
 
-  // The bitmap resource `name` into `target`.
-  void LoadPackBitmap(std::string_view pack, std::string_view name, gfx::Bitmap& target) const;
+  // Bitmap resources: content/pack_bitmap.h.
 
   // The "mpg" film `number` (FilmName) written to the scratch file "~~~.mpg", a leftover
   // removed first; its byte count is read from string `number`, capped at the free space

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/pe/bitmap_resource.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/content_error.h"
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const pe::ResourceEntry& entry : library.ListResources()) {
         try {
           (void)library.LoadResource(entry);
-          if (entry.type.is_number() && entry.type.number() == pe::kBitmapType) (void)library.LoadBitmap(entry.name);
+          if (entry.type.is_number() && entry.type.number() == pe::kBitmapType) (void)pe::LoadBitmap(library, entry.name);
         } catch (const sys::ContentError&) {
         }
       }

@@ -1,7 +1,7 @@
 #include "shell/first.h"
 
 #include "content/scratch_location.h"
-#include "platform/gfx/cursor_image.h"
+#include "platform/gfx/cursor_file.h"
 #include "platform/sys/content_error.h"
 #include "platform/sys/scratch_file.h"
 #include "platform/ui/application.h"

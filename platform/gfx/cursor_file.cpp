@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/gfx/cursor_image.h"
+#include "platform/gfx/cursor_file.h"
 #include "platform/sys/content_error.h"
 
 namespace varendal::gfx {

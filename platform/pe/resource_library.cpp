@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/gfx/dib_decoder.h"
 #include "platform/pe/byte_source.h"
 #include "platform/pe/pe_layout.h"
 #include "platform/pe/resource_directory.h"
@@ -76,11 +75,6 @@ std::string ResourceLibrary::LoadString(std::uint32_t id, std::size_t max_chars)
   std::optional<std::string> text = FindString(id, max_chars);
   if (!text) throw sys::ContentError(display_name_, "string " + std::to_string(id) + ": not in the string table");
   return *std::move(text);
-}
-
-gfx::Bitmap ResourceLibrary::LoadBitmap(const ResourceId& name) const {
-  ResourceEntry entry = RequireResource(kBitmapType, name);
-  return gfx::DecodeDib(LoadResource(entry), display_name_, "bitmap " + name.ToString());
 }
 
 std::vector<ResourceEntry> ResourceLibrary::ListResources() const {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/bitmap.h"
 #include "platform/pe/resource_id.h"
 
 namespace varendal::pe {
@@ -50,9 +49,6 @@ class ResourceLibrary {
   std::optional<std::string> FindString(std::uint32_t id, std::size_t max_chars = 4096) const;
   // The same, raising ContentError when it is missing or empty.
   std::string LoadString(std::uint32_t id, std::size_t max_chars = 4096) const;
-
-  // The bitmap resource `name` (standard bitmap type) decoded into a Bitmap.
-  gfx::Bitmap LoadBitmap(const ResourceId& name) const;
 
   // Every resource: type, name, language, size; in directory order.
   std::vector<ResourceEntry> ListResources() const;

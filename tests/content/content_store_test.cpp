@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content_store.h"
+#include "content/pack_bitmap.h"
 #include "platform/gfx/jpeg.h"
 #include "platform/sys/content_error.h"
 #include "tests/support/temp_dir.h"
@@ -150,9 +151,9 @@ TEST_F(ContentStoreTest, BitmapIsDecodedIntoTheTarget) {
   writer.AddBitmap("ak42", Stripes(6, 3));
   WritePack("data017.dat", writer);
   gfx::Bitmap bitmap;
-  store.LoadPackBitmap("data1\\data017.dat", "AK42", bitmap);
+  content::LoadPackBitmap(store, "data1\\data017.dat", "AK42", bitmap);
   EXPECT_EQ(bitmap, Stripes(6, 3));
-  EXPECT_THROW(store.LoadPackBitmap("data1\\data017.dat", "ak4", bitmap), sys::ContentError);
+  EXPECT_THROW(content::LoadPackBitmap(store, "data1\\data017.dat", "ak4", bitmap), sys::ContentError);
 }
 
 TEST_F(ContentStoreTest, FilmIsWrittenToItsScratchFileWithItsByteCount) {

@@ -11,6 +11,7 @@
 
 #include "competition/competition_layout.h"
 #include "content/content_store.h"
+#include "content/pack_bitmap.h"
 #include "content/scratch_location.h"
 #include "platform/gfx/png_file.h"
 #include "platform/sys/disc.h"
@@ -58,7 +59,7 @@ class CompetitionArtTest : public ::testing::Test {
     content::ScratchLocation scratch;
     scratch.dir = (disc() / "").string();
     gfx::Bitmap picture;
-    content::ContentStore(folder, scratch).LoadPackBitmap(kRoomPack, name, picture);
+    content::LoadPackBitmap(content::ContentStore(folder, scratch), kRoomPack, name, picture);
     return picture;
   }
 

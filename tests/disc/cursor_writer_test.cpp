@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/gfx/cursor_image.h"
+#include "platform/gfx/cursor_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace varendal::disc {

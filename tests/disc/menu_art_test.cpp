@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gfx/cursor_image.h"
+#include "platform/gfx/cursor_file.h"
 #include "platform/gfx/png_file.h"
 #include "shell/menu_entries.h"
 #include "tests/support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/cursor_image.h"
+#include "platform/gfx/cursor_file.h"
 #include "platform/gfx/png_file.h"
 #include "platform/sys/content_error.h"
 #include "tests/support/temp_dir.h"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/pe/bitmap_resource.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/content_error.h"
 #include "tests/pe/pe_test_util.h"
@@ -41,7 +42,7 @@ void ReadEverything(Bytes bytes) {
   ResourceLibrary library = ResourceLibrary::FromBytes(std::move(bytes), kPack);
   for (const ResourceEntry& entry : library.ListResources()) library.LoadResource(entry);
   library.LoadResource(library.RequireResource("jpg", "l007"));
-  library.LoadBitmap("b1");
+  LoadBitmap(library, "b1");
   for (std::uint32_t id : {1u, 7u, 20u}) library.LoadString(id);
 }
 

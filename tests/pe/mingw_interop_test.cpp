@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gfx/jpeg.h"
+#include "platform/pe/bitmap_resource.h"
 #include "platform/pe/resource_library.h"
 #include "tests/pe/pe_test_util.h"
 #include "tests/support/temp_dir.h"
@@ -71,8 +72,8 @@ TEST(MingwInterop, ReadsEveryResourceOfAPackTheMingwToolsBuilt) {
   std::optional<ResourceEntry> text = library.FindResource("date", "d1");
   ASSERT_TRUE(text);
   EXPECT_EQ(AsString(library.LoadResource(*text)), date);
-  EXPECT_EQ(library.LoadBitmap("B1"), picture);
-  EXPECT_EQ(library.LoadBitmap(12), picture);
+  EXPECT_EQ(LoadBitmap(library, "B1"), picture);
+  EXPECT_EQ(LoadBitmap(library, 12), picture);
   EXPECT_EQ(library.FindString(1), "one");
   EXPECT_EQ(library.FindString(7), "\u0645\u0631\u062D\u0628\u0627");
   EXPECT_EQ(library.FindString(16), "sixteen");

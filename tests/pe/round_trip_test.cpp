@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pe/bitmap_resource.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/content_error.h"
 #include "tests/pe/pe_test_util.h"
@@ -126,9 +127,9 @@ TEST(PackRoundTrip, BitmapsComeBackPixelForPixel) {
   writer.AddBitmap(4, even);
   ResourceLibrary library = ResourceLibrary::FromBytes(writer.Build(), kPack);
 
-  EXPECT_EQ(library.LoadBitmap("B1"), odd);
-  EXPECT_EQ(library.LoadBitmap(4), even);
-  EXPECT_THROW(library.LoadBitmap("b2"), sys::ContentError);
+  EXPECT_EQ(LoadBitmap(library, "B1"), odd);
+  EXPECT_EQ(LoadBitmap(library, 4), even);
+  EXPECT_THROW(LoadBitmap(library, "b2"), sys::ContentError);
 }
 
 TEST(PackRoundTrip, EncodeDib24WritesBottomUpBgrRowsPaddedToFourBytes) {

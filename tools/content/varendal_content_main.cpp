@@ -14,6 +14,7 @@
 #include "content/number_table.h"
 #include "content/text_slice.h"
 #include "platform/gfx/png_file.h"
+#include "platform/pe/bitmap_resource.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/content_error.h"
 #include "platform/sys/escaped_bytes.h"
@@ -102,7 +103,7 @@ int Run(const std::vector<std::string>& args) {
     std::cout << picture.width() << 'x' << picture.height() << '\n';
   } else if (command == "bitmap") {
     want(3);
-    const gfx::Bitmap bitmap = Pack(args[1]).LoadBitmap(Id(args[2]));
+    const gfx::Bitmap bitmap = pe::LoadBitmap(Pack(args[1]), Id(args[2]));
     gfx::WritePng(args[3], bitmap);
     std::cout << bitmap.width() << 'x' << bitmap.height() << '\n';
   } else if (command == "field") {

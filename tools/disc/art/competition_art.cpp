@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "competition/competition_layout.h"
-#include "competition/name_field.h"
 #include "platform/gfx/png_file.h"
 #include "tools/disc/art/buttons.h"
 #include "tools/disc/art/card_parts.h"
