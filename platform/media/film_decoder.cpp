@@ -13,7 +13,9 @@ extern "C" {
 #include <string_view>
 #include <system_error>
 
+#include "platform/gfx/picture_limit.h"
 #include "platform/media/media_error.h"
+#include "platform/sys/content_error.h"
 
 namespace varendal::media {
 namespace {
@@ -45,6 +47,19 @@ using Frame = std::unique_ptr<AVFrame, FrameFreer>;
 using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 using Resampler = std::unique_ptr<SwrContext, SwrFreer>;
 
+// The decoder makes no picture of more pixels than the largest one allowed.
+constexpr std::int64_t kMaxPixels = gfx::kMaxPictureSide * gfx::kMaxPictureSide;
+
+// A picture size read from a file decides what is allocated; one past the limit is a
+// broken film like any other, so it is raised as the error the film's callers catch.
+void CheckFrameSize(const std::string& display_name, std::int64_t width, std::int64_t height) {
+  try {
+    gfx::CheckPictureSize(display_name, width, height);
+  } catch (const sys::ContentError& error) {
+    throw MediaError(display_name, error.cause());
+  }
+}
+
 Format OpenFormat(const std::filesystem::path& file, const std::string& display_name) {
   // Every failure reaches the caller as an error code; FFmpeg's own lines (a damaged
   // packet skipped) would only clutter standard error.
@@ -58,6 +73,14 @@ Format OpenFormat(const std::filesystem::path& file, const std::string& display_
     throw MediaError(display_name, AvError(code));
   }
   Format format(raw);
+  // Probing decodes pictures at the size the header claims (and forgets a claim it rejects
+  // itself), so the claims are checked first; streams that probing finds are checked later.
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVCodecParameters* p = format->streams[i]->codecpar;
+    if (p->codec_type == AVMEDIA_TYPE_VIDEO && (p->width != 0 || p->height != 0)) {
+      CheckFrameSize(display_name, p->width, p->height);
+    }
+  }
   if (const int code = avformat_find_stream_info(format.get(), nullptr); code < 0) {
     throw MediaError(display_name, AvError(code));
   }
@@ -73,6 +96,7 @@ Codec OpenCodec(const AVStream* stream, const std::string& display_name) {
     throw MediaError(display_name, AvError(code));
   }
   context->thread_count = 1;
+  context->max_pixels = kMaxPixels;
   context->pkt_timebase = stream->time_base;
   if (const int code = avcodec_open2(context.get(), codec, nullptr); code < 0) {
     throw MediaError(display_name, AvError(code));
@@ -97,6 +121,7 @@ struct FilmDecoder::Impl {
   bool has_sound = false;
   bool indexed = false;  // seeks land exactly on a picture
   Frame frame{av_frame_alloc()};
+  Frame held{av_frame_alloc()};  // ShowAt's latest picture before the time
   Packet packet{av_packet_alloc()};
   SwsContext* scaler = nullptr;
   bool draining = false;
@@ -114,6 +139,8 @@ struct FilmDecoder::Impl {
   void Convert(gfx::Bitmap& picture) {
     const int w = frame->width;
     const int h = frame->height;
+    // A stream may change its size midway, past what its header claimed.
+    if (picture.width() != w || picture.height() != h) CheckFrameSize(display_name, w, h);
     scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_BGRA,
                                   SWS_POINT, nullptr, nullptr, nullptr);
     if (!scaler) throw MediaError(display_name, "cannot convert the picture");
@@ -183,6 +210,7 @@ FilmDecoder::FilmDecoder(const std::filesystem::path& file, const std::string& d
   d.stream = av_find_best_stream(d.format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (d.stream < 0) throw MediaError(display_name, "no picture");
   const AVStream* s = d.format->streams[d.stream];
+  CheckFrameSize(display_name, s->codecpar->width, s->codecpar->height);
   d.codec = OpenCodec(s, display_name);
   d.time_base = s->time_base;
   d.start = s->start_time != AV_NOPTS_VALUE ? s->start_time : 0;
@@ -229,7 +257,8 @@ bool FilmDecoder::ShowAt(std::uint64_t time, gfx::Bitmap& picture) {
   // within a group whose pictures the decoder drops until the next key picture. When the
   // first picture decoded comes after the time, seek further back and try again.
   static constexpr std::uint64_t kBack[] = {0, 500, 1500, 4000};
-  Frame held(av_frame_alloc());
+  AVFrame* held = d.held.get();
+  av_frame_unref(held);
   bool have_held = false;
   std::uint64_t held_time = 0;
   for (std::size_t attempt = 0; attempt < std::size(kBack); ++attempt) {
@@ -246,8 +275,8 @@ bool FilmDecoder::ShowAt(std::uint64_t time, gfx::Bitmap& picture) {
         break;
       }
       first = false;
-      av_frame_unref(held.get());
-      av_frame_move_ref(held.get(), d.frame.get());
+      av_frame_unref(held);
+      av_frame_move_ref(held, d.frame.get());
       have_held = true;
       held_time = at;
       if (time < at + d.interval) break;
@@ -258,7 +287,7 @@ bool FilmDecoder::ShowAt(std::uint64_t time, gfx::Bitmap& picture) {
   if (!have_held) return d.have_picture;
   // Only the picture that is up at `time` is converted; the ones before it were skipped.
   av_frame_unref(d.frame.get());
-  av_frame_move_ref(d.frame.get(), held.get());
+  av_frame_move_ref(d.frame.get(), held);
   d.Convert(picture);
   av_frame_unref(d.frame.get());
   d.picture_time = held_time;

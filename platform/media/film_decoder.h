@@ -15,8 +15,9 @@ namespace varendal::media {
 // picture. The container is recognised by its content, never by the file's extension.
 class FilmDecoder {
  public:
-  // Opens the file; a missing file, one FFmpeg cannot read, or one without a picture
-  // stream raises MediaError naming `display_name`.
+  // Opens the file; a missing file, one FFmpeg cannot read, one without a picture stream,
+  // or one whose pictures claim a side past gfx::kMaxPictureSide raises MediaError naming
+  // `display_name`.
   FilmDecoder(const std::filesystem::path& file, const std::string& display_name);
   ~FilmDecoder();
   FilmDecoder(const FilmDecoder&) = delete;
@@ -30,7 +31,8 @@ class FilmDecoder {
   std::uint64_t picture_time() const;
 
   // Decodes the next picture into `picture` and returns true; false at the end of the
-  // stream. `time` receives the picture's time.
+  // stream. `time` receives the picture's time. A picture that grows past the size limit
+  // midway raises MediaError.
   bool Next(gfx::Bitmap& picture, std::uint64_t& time);
   // Makes `picture` the one showing at `time`: decodes forward, or seeks back to a key
   // picture before it and decodes forward from there. Returns false if none was decoded.

@@ -11,34 +11,26 @@
 namespace varendal::media {
 namespace {
 
-using varendal::testing::MakeWithFfmpeg;
+using varendal::testing::ClaimPictureSize;
+using varendal::testing::MadeFiles;
+using varendal::testing::ReadFile;
 using varendal::testing::TempDir;
 
 // Silent AVIs as the animations are: a changing picture at 10 pictures a second, one
 // second long (so the loop comes back to the first after ten), uncompressed 24-bit, and a
 // red one in a palette.
-class Clips {
- public:
-  static Clips& Get() {
-    static Clips clips;
-    return clips;
-  }
-  bool ok = false;
-  TempDir dir;
-  std::filesystem::path changing = dir / "anim1.avi";
-  std::filesystem::path red = dir / "anim2.avi";
-
- private:
-  Clips() {
-    ok = MakeWithFfmpeg("-f lavfi -i testsrc=size=64x48:rate=10 -t 1 -c:v rawvideo -pix_fmt bgr24", changing) &&
-         MakeWithFfmpeg("-f lavfi -i color=c=red:size=32x24:rate=10 -t 1 -c:v rawvideo -pix_fmt pal8", red);
-  }
-};
+const MadeFiles& Clips() {
+  static const MadeFiles clips({
+      {"anim1.avi", "-f lavfi -i testsrc=size=64x48:rate=10 -t 1 -c:v rawvideo -pix_fmt bgr24"},
+      {"anim2.avi", "-f lavfi -i color=c=red:size=32x24:rate=10 -t 1 -c:v rawvideo -pix_fmt pal8"},
+  });
+  return clips;
+}
 
 class AnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!Clips::Get().ok) GTEST_SKIP() << "no ffmpeg command to make the test clips";
+    if (!Clips().ok) GTEST_SKIP() << "no ffmpeg command to make the test clips";
     ui::Form& form = ui.app.CreateForm<ui::Form>("TGame");
     animation = &ui::Create<Animation>(form, "Animate1");
     animation->SetBounds(10, 10, 128, 96);
@@ -58,7 +50,7 @@ class AnimationTest : public ::testing::Test {
 
 TEST_F(AnimationTest, SetFileShowsTheFirstPictureScaledIntoTheBounds) {
   EXPECT_EQ(animation->PictureSize(), "none");
-  animation->SetFile(Clips::Get().red, "anim2.avi");
+  animation->SetFile(Clips() / "anim2.avi", "anim2.avi");
   EXPECT_EQ(animation->PictureSize(), "32x24");
   EXPECT_FALSE(animation->playing());
   const gfx::Bitmap painted = Painted();
@@ -73,7 +65,7 @@ TEST_F(AnimationTest, SetFileShowsTheFirstPictureScaledIntoTheBounds) {
 }
 
 TEST_F(AnimationTest, PlaysInALoopAtItsFrameRateUntilStopped) {
-  animation->SetFile(Clips::Get().changing, "anim1.avi");
+  animation->SetFile(Clips() / "anim1.avi", "anim1.avi");
   const gfx::Bitmap first = Painted();
   gfx::Bitmap after_one = first;
   gfx::Bitmap after_ten = first;
@@ -90,9 +82,11 @@ TEST_F(AnimationTest, PlaysInALoopAtItsFrameRateUntilStopped) {
 }
 
 TEST_F(AnimationTest, AFileThatIsNoAnimationRaisesMediaErrorAndKeepsThePicture) {
-  animation->SetFile(Clips::Get().red, "anim2.avi");
+  animation->SetFile(Clips() / "anim2.avi", "anim2.avi");
   TempDir dir;
-  const std::filesystem::path files[] = {dir / "missing.avi", dir.Write("text.avi", "not a clip at all\r\n")};
+  const std::filesystem::path files[] = {
+      dir / "missing.avi", dir.Write("text.avi", "not a clip at all\r\n"),
+      dir.Write("huge.avi", ClaimPictureSize(ReadFile(Clips() / "anim2.avi"), 5000, 24))};
   for (const auto& file : files) {
     SCOPED_TRACE(file.string());
     try {
