@@ -5,8 +5,9 @@
 // the same BGRA pixels at the same size.
 //
 // The pass line is the ratio of the two in CPU time of this thread (other work on a shared
-// machine slows both the same way only in that measure), best of interleaved runs. The
-// program exits with status 1 when ours takes more than 1.1 times FFmpeg's.
+// machine slows both the same way only in that measure), best of interleaved runs, for
+// ours picture by picture (Next) and as the player shows them (ShowAt at each picture's
+// time). The program exits with status 1 when either takes more than 1.1 times FFmpeg's.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -54,6 +55,18 @@ int DecodeOurs(const std::filesystem::path& file) {
   std::uint64_t time = 0;
   int pictures = 0;
   while (decoder.Next(picture, time)) ++pictures;
+  benchmark::DoNotOptimize(picture.pixels().data());
+  return pictures;
+}
+
+// The player's path: every picture shown at its own time, one interval after the last.
+int ShowOurs(const std::filesystem::path& file) {
+  media::FilmDecoder decoder(file, "GAME0.dat");
+  gfx::Bitmap picture;
+  int pictures = 0;
+  for (std::uint64_t at = 0; at < decoder.length(); at += decoder.frame_interval()) {
+    if (decoder.ShowAt(at, picture)) ++pictures;
+  }
   benchmark::DoNotOptimize(picture.pixels().data());
   return pictures;
 }
@@ -149,24 +162,39 @@ void TimeOnce(Best& best, Decode decode) {
   best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count());
 }
 
-// The pass line: true when ours stays within kAllowedRatio of FFmpeg's.
+// The pass line: true when ours, picture by picture and as the player shows them, stays
+// within kAllowedRatio of FFmpeg's.
 bool Compare() {
   if (Film().empty()) {
     std::printf("no ffmpeg command to make the film\n");
     return false;
   }
-  Best ours;
+  Best next;
+  Best shown;
   Best theirs;
-  // Interleaved, so that a slow spell of the machine falls on both sides alike.
+  // Interleaved, so that a slow spell of the machine falls on every side alike.
   for (int run = 0; run < kRuns; ++run) {
-    TimeOnce(ours, DecodeOurs);
+    TimeOnce(next, DecodeOurs);
+    TimeOnce(shown, ShowOurs);
     TimeOnce(theirs, DecodeWithFfmpeg);
   }
-  if (ours.pictures <= 0 || ours.pictures != theirs.pictures) {
-    std::printf("not the same work: %d pictures ours, %d FFmpeg's\n", ours.pictures, theirs.pictures);
+  if (theirs.pictures <= 0 || next.pictures != theirs.pictures || shown.pictures != theirs.pictures) {
+    std::printf("not the same work: %d and %d pictures ours, %d FFmpeg's\n", next.pictures, shown.pictures,
+                theirs.pictures);
     return false;
   }
   const double film_seconds = static_cast<double>(media::FilmDecoder(Film(), "GAME0.dat").length()) / 1000;
+  std::printf("film %.1f s, %d pictures, 320x240 to BGRA, one thread, best of %d in CPU time (wall):\n", film_seconds,
+              theirs.pictures, kRuns);
+  std::printf("  FFmpeg's libraries:           %5.1f ms (%.1f ms)\n", theirs.cpu * 1000, theirs.wall * 1000);
+  bool pass = true;
+  for (const auto& [name, best] : {std::pair{"ours, Next", next}, std::pair{"ours, ShowAt every picture", shown}}) {
+    const double ratio = best.cpu / theirs.cpu;
+    pass = pass && ratio <= kAllowedRatio;
+    std::printf("  %-28s  %5.1f ms (%.1f ms), %.0fx real time; / FFmpeg's = %.3f (needs <= %.2f): %s\n", name,
+                best.cpu * 1000, best.wall * 1000, film_seconds / best.wall, ratio, kAllowedRatio,
+                ratio <= kAllowedRatio ? "pass" : "FAIL");
+  }
   // The sound of the whole film, decoded and resampled up front as Play does.
   double sound = 1e9;
   for (int run = 0; run < 5; ++run) {
@@ -175,16 +203,8 @@ bool Compare() {
     benchmark::DoNotOptimize(decoder.Sound(0, decoder.length(), 44100, 2, false).data());
     sound = std::min(sound, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  const double ratio = ours.cpu / theirs.cpu;
-  std::printf("film %.1f s, %d pictures, 320x240 to BGRA, one thread, best of %d:\n", film_seconds, ours.pictures,
-              kRuns);
-  std::printf("  ours:     %.1f ms CPU (%.1f ms wall), %.0fx real time\n", ours.cpu * 1000, ours.wall * 1000,
-              film_seconds / ours.wall);
-  std::printf("  FFmpeg's: %.1f ms CPU (%.1f ms wall)\n", theirs.cpu * 1000, theirs.wall * 1000);
-  std::printf("ours / FFmpeg's = %.3f (needs <= %.2f): %s\n", ratio, kAllowedRatio,
-              ratio <= kAllowedRatio ? "pass" : "FAIL");
   std::printf("its sound to 44.1 kHz stereo at Play: %.1f ms\n", sound * 1000);
-  return ratio <= kAllowedRatio;
+  return pass;
 }
 
 }  // namespace
