@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "competition/competition_state.h"
 #include "competition/name_field.h"
 #include "competition/name_screen.h"
@@ -10,11 +8,7 @@ namespace varendal::shell {
 class Shell;
 }
 namespace varendal::ui {
-class Image;
 class Label;
-class Memo;
-class Shape;
-class Timer;
 }
 
 namespace varendal::competition {
@@ -25,30 +19,15 @@ namespace varendal::competition {
 class Tsear2 : public NameScreen {
  public:
   Tsear2(ui::Application& app, shell::Shell& shell, CompetitionState& state, ui::Form& opener);
-  ~Tsear2() override;
 
-  NameField& first() { return *first_; }
-  NameField& second() { return *second_; }
-  // The field that has the caret bar: the first one until the second is chosen.
-  NameField& active() { return *ActiveField; }
+  NameField& first() { return field(0); }
+  NameField& second() { return field(1); }
 
   // Both names must be typed, then the competition begins.
   void StartCompetition() override;
 
  private:
-  void Activate(NameField& field);
-
-  ui::Label* Label1;
-  ui::Label* Lab1;
-  ui::Label* Lab2;
-  ui::Shape* Shp1;
-  ui::Memo* me1;
-  ui::Memo* me2;
-  ui::Timer* Timer2;
-  std::unique_ptr<NameField> first_;
-  std::unique_ptr<NameField> second_;
-
-  NameField* ActiveField = nullptr;
+  ui::Label* Label1;  // the click area of the first field's frame
 };
 
 }  // namespace varendal::competition

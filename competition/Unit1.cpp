@@ -5,7 +5,6 @@
 
 #include "competition/Unit4.h"
 #include "competition/competition_layout.h"
-#include "competition/screen_parts.h"
 #include "platform/media/media_player.h"
 #include "platform/sys/disc.h"
 #include "platform/ui/application.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/place.h"
 #include "platform/ui/timer.h"
 #include "shell/shell.h"
 
@@ -31,25 +31,25 @@ TForm1::TForm1(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   color = gfx::MakePixel(0, 0, 0);
   SetBounds(0, 0, at::kWidth, at::kHeight);
 
-  Panel1 = &Place<ui::Panel>(*this, "Panel1", at::kFilmPanel);
+  Panel1 = &ui::Place<ui::Panel>(*this, "Panel1", at::kFilmPanel);
   Panel1->color = gfx::MakePixel(0, 0, 0);
   Panel1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ClearSpot(); };
-  Label1 = &Place<ui::Label>(*Panel1, "Label1", at::kQuestionsArea);
+  Label1 = &ui::Place<ui::Label>(*Panel1, "Label1", at::kQuestionsArea);
   Label1->transparent = true;
   Label1->hint = "Questions";
   Label1->SetCursor(2);
   Label1->OnClick = [this](ui::Control&) { OpenQuestions(); };
   Label1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ClearSpot(); };
 
-  Panel2 = &Place<ui::Panel>(*this, "Panel2", at::kBar);
-  Image1 = &Place<ui::Image>(*Panel2, "Image1", at::kBarPicture);
+  Panel2 = &ui::Place<ui::Panel>(*this, "Panel2", at::kBar);
+  Image1 = &ui::Place<ui::Image>(*Panel2, "Image1", at::kBarPicture);
   shell_.LoadArt(*Image1, class_name());
   Image1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ClearBar(); };
-  m2 = &Place<ui::Image>(*Panel2, "m2", at::kBarPicture);
+  m2 = &ui::Place<ui::Image>(*Panel2, "m2", at::kBarPicture);
   shell_.LoadArt(*m2, class_name());
   m2->Hide();
   const auto spot = [this](const char* name, const gfx::Rect& r, const char* hint_text, void (TForm1::*click)()) {
-    ui::Image& image = Place<ui::Image>(*Panel2, name, r);
+    ui::Image& image = ui::Place<ui::Image>(*Panel2, name, r);
     image.hint = hint_text;
     image.SetCursor(2);
     image.OnClick = [this, click](ui::Control&) { (this->*click)(); };

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "competition/competition_layout.h"
-#include "competition/screen_parts.h"
 #include "content/pack_bitmap.h"
 #include "platform/sys/content_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
+#include "platform/ui/place.h"
 #include "shell/shell.h"
 
 namespace varendal::competition {
@@ -29,14 +29,14 @@ TForm4::TForm4(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   CenterClientOnDesktop();
 
   // Back to front, as designed: the lit strip lies behind the background.
-  mm5 = &Place<ui::Image>(*this, "mm5", at::kLitStrip);
+  mm5 = &ui::Place<ui::Image>(*this, "mm5", at::kLitStrip);
   shell_.LoadArt(*mm5, class_name());
-  Image1 = &Place<ui::Image>(*this, "Image1", at::kBackground);
+  Image1 = &ui::Place<ui::Image>(*this, "Image1", at::kBackground);
   shell_.LoadArt(*Image1, class_name());
   Image1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ClearHighlights(); };
 
   const auto difficulty = [this](const char* name, const gfx::Rect& r, const char* hint_text, int level) {
-    ui::Image& spot = Place<ui::Image>(*this, name, r);
+    ui::Image& spot = ui::Place<ui::Image>(*this, name, r);
     spot.hint = hint_text;
     spot.tag = level;
     spot.SetCursor(2);
@@ -46,14 +46,14 @@ TForm4::TForm4(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   mm1 = difficulty("mm1", at::kEasy, "easy", 1);
   mm2 = difficulty("mm2", at::kMedium, "medium", 2);
   mm3 = difficulty("mm3", at::kHard, "hard", 3);
-  mm4 = &Place<ui::Image>(*this, "mm4", at::kStart);
+  mm4 = &ui::Place<ui::Image>(*this, "mm4", at::kStart);
   mm4->hint = "start";
   mm4->SetCursor(2);
   mm4->OnClick = [this](ui::Control&) { StartQuestions(); };
   mm4->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightStart(); };
   // Clicking a word clicks its hot spot.
   const auto word = [this](const char* name, const gfx::Rect& r, ui::Image& spot) {
-    ui::Label& label = Place<ui::Label>(*this, name, r);
+    ui::Label& label = ui::Place<ui::Label>(*this, name, r);
     label.transparent = true;
     label.SetCursor(2);
     label.OnClick = [&spot](ui::Control&) { spot.Click(); };
@@ -64,7 +64,7 @@ TForm4::TForm4(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   word("ll3", at::kHardWord, *mm3);
   word("ll4", at::kStartWord, *mm4)->OnMouseMove = [this](ui::Control&, unsigned, int, int) { LightStart(); };
 
-  m1 = &Place<ui::Image>(*this, "m1", at::kRoomPicture);
+  m1 = &ui::Place<ui::Image>(*this, "m1", at::kRoomPicture);
   m1->stretch = true;
   exit_.emplace(*this, shell_, class_name(), at::kExitButtons, "out2", "out", "exit", [this] { Exit(); });
 

@@ -2,12 +2,12 @@
 
 #include "competition/Search2.h"
 #include "competition/competition_layout.h"
-#include "competition/screen_parts.h"
 #include "competition/search.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
+#include "platform/ui/place.h"
 #include "platform/ui/timer.h"
 #include "shell/shell.h"
 
@@ -24,10 +24,10 @@ Tlab11::Tlab11(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   SetClientSize(at::kWidth, at::kHeight);
   CenterClientOnDesktop();
 
-  ui::Image& Image1 = Place<ui::Image>(*this, "Image1", at::kBackground);
+  ui::Image& Image1 = ui::Place<ui::Image>(*this, "Image1", at::kBackground);
   shell_.LoadArt(Image1, class_name());
   const auto look = [this](const char* name, const gfx::Rect& r) {
-    ui::Image& image = Place<ui::Image>(*this, name, r);
+    ui::Image& image = ui::Place<ui::Image>(*this, name, r);
     shell_.LoadArt(image, class_name());
     image.Hide();
     return &image;
@@ -37,7 +37,7 @@ Tlab11::Tlab11(ui::Application& app, shell::Shell& shell, CompetitionState& stat
   two_.first = look("m3", at::kTwoPlayersLook1);
   two_.second = look("m4", at::kTwoPlayersLook2);
   const auto choice = [this](const char* name, const gfx::Rect& r, const char* hint_text, bool two_players) {
-    ui::Label& area = Place<ui::Label>(*this, name, r);
+    ui::Label& area = ui::Place<ui::Label>(*this, name, r);
     area.transparent = true;
     area.hint = hint_text;
     area.SetCursor(2);

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "competition/competition_layout.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/font_spec.h"
 #include "platform/gfx/rect.h"
-#include "competition/competition_layout.h"
 #include "textentry/shaping_field.h"
 
 namespace varendal::ui {

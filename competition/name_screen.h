@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "competition/competition_state.h"
+#include "competition/name_field.h"
+#include "platform/gfx/rect.h"
 #include "platform/ui/form.h"
 #include "shell/lit_looks.h"
 
@@ -11,6 +17,8 @@ class Shell;
 }
 namespace varendal::ui {
 class Image;
+class Shape;
+class Timer;
 }
 
 namespace varendal::competition {
@@ -25,11 +33,15 @@ class NameScreen : public ui::Form {
  public:
   NameScreen(ui::Application& app, shell::Shell& shell, CompetitionState& state, ui::Form& opener,
              std::string class_name, int client_width, int client_height);
+  ~NameScreen() override;
 
   // The start button: empty names are refused, otherwise the competition begins.
   virtual void StartCompetition() = 0;
   // The exit: effect 1, then the screen closes.
   void LeaveNameScreen();
+
+  // The field that has the caret bar: the first one until another is chosen.
+  NameField& active() { return *active_; }
 
  protected:
   // The lit start look `m1` and the background `Image1`, back to front.
@@ -37,9 +49,27 @@ class NameScreen : public ui::Form {
   // The start button's click area `mf` and the exit pair.
   void AddButtons(const gfx::Rect& start, const gfx::Rect& exit);
 
+  // Where a name field's label and its hidden buffer lie.
+  struct FieldPlace {
+    const char* label;
+    gfx::Rect label_at;
+    const char* buffer;
+    gfx::Rect buffer_at;
+  };
+  // The name fields, in front of what the screen holds: their labels, the one caret bar
+  // `Shp1` at the first label, the buffers and the caret's blink timer `Timer2`. A click on
+  // a label, or the focus coming to its buffer (a click, Tab), makes its field the active
+  // one, which the caret bar and the label updates follow. The first buffer has the focus
+  // when the screen shows, and the buffers are moved out of view once it is in its place.
+  void AddNameFields(std::initializer_list<FieldPlace> places);
+  NameField& field(std::size_t index) { return *fields_.at(index); }
+  // The focus goes to the field's buffer and the field becomes the active one.
+  void Activate(NameField& field);
+  // Whether every field holds a name; if not, effect 55 and message 27, and the focus goes
+  // to the first empty field.
+  bool EveryNameTyped();
+
   void PlayEffect(int number);
-  // The empty-name answer: effect 55 and message 27; the caller then sets the focus.
-  void RefuseStart();
   // The names are stored: effect 33, the rooms hub shown at once, the opener and this
   // screen closed.
   void OpenHub();
@@ -58,6 +88,10 @@ class NameScreen : public ui::Form {
   ui::Image* mf = nullptr;
   std::optional<shell::ButtonPair> exit_;  // out2 under out1
   bool StartLit = false;
+  ui::Shape* Shp1 = nullptr;
+  ui::Timer* Timer2 = nullptr;
+  std::vector<std::unique_ptr<NameField>> fields_;
+  NameField* active_ = nullptr;
 };
 
 }  // namespace varendal::competition

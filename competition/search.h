@@ -1,20 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "competition/competition_state.h"
 #include "competition/name_field.h"
 #include "competition/name_screen.h"
 
 namespace varendal::shell {
 class Shell;
-}
-namespace varendal::ui {
-class Image;
-class Label;
-class Memo;
-class Shape;
-class Timer;
 }
 
 namespace varendal::competition {
@@ -23,19 +14,11 @@ namespace varendal::competition {
 class Tsear : public NameScreen {
  public:
   Tsear(ui::Application& app, shell::Shell& shell, CompetitionState& state, ui::Form& opener);
-  ~Tsear() override;
 
-  NameField& field() { return *name_; }
+  NameField& field() { return NameScreen::field(0); }
 
   // An empty name is refused, otherwise the competition begins.
   void StartCompetition() override;
-
- private:
-  ui::Label* Label1;
-  ui::Shape* Shp1;
-  ui::Memo* me1;
-  ui::Timer* Timer2;
-  std::unique_ptr<NameField> name_;
 };
 
 }  // namespace varendal::competition

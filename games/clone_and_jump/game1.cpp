@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/place.h"
 #include "platform/ui/timer.h"
 #include "shell/lit_looks.h"
 #include "shell/shell.h"
@@ -16,8 +17,7 @@ namespace varendal::games::clone_and_jump {
 namespace {
 
 ui::Label& Counter(ui::Control& parent, const char* name, const gfx::Rect& at) {
-  ui::Label& label = ui::Create<ui::Label>(parent, name);
-  label.SetBounds(at.left, at.top, at.width, at.height);
+  ui::Label& label = ui::Place<ui::Label>(parent, name, at);
   label.alignment = ui::Label::Alignment::kCenter;
   label.transparent = true;
   label.font = {"Read01", 14, 0, true, gfx::MakePixel(255, 255, 0)};
@@ -36,9 +36,7 @@ TFgame1::TFgame1(ui::Application& app, shell::Shell& shell) : GameScreen(app, sh
   Label6 = &AddNewGameArea(*this, layout::kNewGameArea, *Image6);
   AddExitPair(*this, layout::kExitButtons);
 
-  pm1 = &ui::Create<ui::Panel>(*this, "pm1");
-  pm1->SetBounds(layout::kBoardPanel.left, layout::kBoardPanel.top, layout::kBoardPanel.width,
-                 layout::kBoardPanel.height);
+  pm1 = &ui::Place<ui::Panel>(*this, "pm1", layout::kBoardPanel);
   pm1->color = gfx::MakePixel(255, 255, 255);
   m33 = &AddImage(*pm1, "m33", layout::kTurnSheet);
   Image1 = &AddBackground(*pm1, "Image1", layout::kPanelBackground);
@@ -46,10 +44,8 @@ TFgame1::TFgame1(ui::Application& app, shell::Shell& shell) : GameScreen(app, sh
   m22 = &ui::Create<ui::Image>(*pm1, "m22");
   m22->SetBounds(0, 0, kBoardTile, kBoardTile);
   m22->Hide();
-  m11 = &ui::Create<ui::Image>(*pm1, "m11");
-  m11->SetBounds(layout::kTurnBox1.left, layout::kTurnBox1.top, layout::kTurnBox1.width, layout::kTurnBox1.height);
-  m12 = &ui::Create<ui::Image>(*pm1, "m12");
-  m12->SetBounds(layout::kTurnBox2.left, layout::kTurnBox2.top, layout::kTurnBox2.width, layout::kTurnBox2.height);
+  m11 = &ui::Place<ui::Image>(*pm1, "m11", layout::kTurnBox1);
+  m12 = &ui::Place<ui::Image>(*pm1, "m12", layout::kTurnBox2);
   Label7 = &Counter(*pm1, "Label7", layout::kCounter1);
   Label8 = &Counter(*pm1, "Label8", layout::kCounter2);
   AddHelpPair(*pm1, layout::kHelpButtons);

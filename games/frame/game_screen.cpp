@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
+#include "platform/ui/place.h"
 #include "shell/lit_looks.h"
 #include "shell/shell.h"
 
@@ -52,8 +53,7 @@ void GameScreen::NewGameStep() {
 }
 
 ui::Image& GameScreen::AddImage(ui::Control& parent, const std::string& name, const gfx::Rect& bounds) {
-  ui::Image& image = ui::Create<ui::Image>(parent, name);
-  image.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  ui::Image& image = ui::Place<ui::Image>(parent, name, bounds);
   shell_.LoadArt(image, class_name());
   return image;
 }
@@ -108,8 +108,7 @@ void GameScreen::AddHelpPair(ui::Control& parent, const gfx::Rect& bounds) {
 
 ui::Label& GameScreen::AddHotSpot(ui::Control& parent, const std::string& name, const gfx::Rect& bounds,
                                   ui::Image& art, const std::string& hint_text) {
-  ui::Label& spot = ui::Create<ui::Label>(parent, name);
-  spot.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  ui::Label& spot = ui::Place<ui::Label>(parent, name, bounds);
   spot.transparent = true;
   spot.hint = hint_text;
   spot.SetCursor(2);
@@ -131,8 +130,7 @@ ui::Label& GameScreen::AddHotSpot(ui::Control& parent, const std::string& name, 
 
 ui::Image& GameScreen::AddCropHotSpot(ui::Control& parent, const std::string& name, const gfx::Rect& bounds,
                                       const ui::Image& sheet, const std::string& hint_text) {
-  ui::Image& spot = ui::Create<ui::Image>(parent, name);
-  spot.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  ui::Image& spot = ui::Place<ui::Image>(parent, name, bounds);
   spot.hint = hint_text;
   spot.SetCursor(2);
   Highlight& highlight = AddHighlight(parent, name, [&spot] { spot.ClearPicture(); });
