@@ -6,10 +6,14 @@
 #include <span>
 
 #include "platform/pe/hex.h"
-#include "platform/pe/little_endian.h"
 #include "platform/sys/content_error.h"
+#include "platform/sys/little_endian.h"
 
 namespace varendal::pe {
+
+using sys::Le16;
+using sys::Le32;
+
 namespace {
 
 // Offsets in the image headers.

@@ -4,11 +4,15 @@
 #include <cstddef>
 
 #include "platform/pe/hex.h"
-#include "platform/pe/little_endian.h"
 #include "platform/pe/utf16.h"
 #include "platform/sys/content_error.h"
+#include "platform/sys/little_endian.h"
 
 namespace varendal::pe {
+
+using sys::Le16;
+using sys::Le32;
+
 namespace {
 
 constexpr std::uint32_t kHighBit = 0x80000000u;

@@ -1,9 +1,11 @@
 #include "platform/pe/string_table.h"
 
-#include "platform/pe/little_endian.h"
 #include "platform/sys/content_error.h"
+#include "platform/sys/little_endian.h"
 
 namespace varendal::pe {
+
+using sys::Le16;
 
 // Walks the counts only up to the string asked for, as the system's LoadString does, so a
 // block whose trailing empty strings were left out still serves its earlier ones.
