@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "platform/gfx/cursor_file.h"
+#include "platform/gfx/picture_limit.h"
+#include "platform/gfx/png_file.h"
 #include "platform/sys/content_error.h"
+#include "platform/sys/little_endian.h"
 
 namespace varendal::gfx {
 namespace {
@@ -26,18 +29,10 @@ constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A,
 
 using Bytes = std::span<const std::uint8_t>;
 
-std::uint16_t Le16(Bytes b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); }
-std::uint32_t Le32(Bytes b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-void PutLe16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
-  b[at] = static_cast<std::uint8_t>(v);
-  b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-void PutLe32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
+using sys::Le16;
+using sys::Le32;
+using sys::PutLe16;
+using sys::PutLe32;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -89,14 +84,11 @@ class CursorReader {
 
  private:
   Bitmap DecodePng(Bytes png) const {
-    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    if (!stream) Fail(std::string("cannot decode the PNG cursor image: ") + SDL_GetError());
-    Surface loaded(IMG_LoadTyped_RW(stream, 1, "PNG"));
-    if (!loaded) Fail(std::string("cannot decode the PNG cursor image: ") + SDL_GetError());
-    if (loaded->w < 1 || loaded->h < 1 || loaded->w > kMaxSide || loaded->h > kMaxSide) {
-      Fail("a cursor image of " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) + " pixels");
+    Bitmap bitmap = gfx::DecodePng(png, name_);
+    if (bitmap.width() > kMaxSide || bitmap.height() > kMaxSide) {
+      Fail("a cursor image of " + std::to_string(bitmap.width()) + "x" + std::to_string(bitmap.height()) + " pixels");
     }
-    return ToBitmap(loaded.get());
+    return bitmap;
   }
 
   // SDL_image's reader takes the entry with the most colours and trusts the header; we
@@ -109,6 +101,7 @@ class CursorReader {
     std::uint16_t bits = Le16(dib, 14);
     std::uint32_t compression = Le32(dib, 16);
     std::uint32_t colours_used = Le32(dib, 32);
+    CheckPictureSize(name_, width, double_height / 2);
     if (width < 1 || width > kMaxSide || double_height < 2 || double_height > 2 * kMaxSide || double_height % 2 != 0) {
       Fail("a cursor image of " + std::to_string(width) + "x" + std::to_string(double_height) + " (with its mask)");
     }
@@ -174,6 +167,10 @@ CursorImage LoadCursorFile(const std::filesystem::path& file, const std::string&
   CursorReader reader(display_name);
   std::vector<std::uint8_t> bytes = reader.ReadBytes(file);
   return reader.Read(bytes);
+}
+
+CursorImage DecodeCursor(std::span<const std::uint8_t> bytes, const std::string& display_name) {
+  return CursorReader(display_name).Read(bytes);
 }
 
 }  // namespace varendal::gfx

@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx/picture_limit.h"
 #include "platform/sys/content_error.h"
+#include "platform/sys/little_endian.h"
 
 namespace varendal::gfx {
 namespace {
@@ -25,19 +27,10 @@ constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // BITMAPCOREHEADER
 constexpr std::uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; the later versions extend it
 constexpr std::size_t kFileHeaderSize = 14;    // BITMAPFILEHEADER, which a resource leaves out
-constexpr std::int64_t kMaxSide = 16384;
-constexpr std::int64_t kMaxPixels = std::int64_t{64} << 20;
 
-std::uint16_t Le16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-void PutLe32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
+using sys::Le16;
+using sys::Le32;
+using sys::PutLe32;
 
 // What the header says, checked to be a bitmap this decoder takes and to fit in the bytes.
 struct DibLayout {
@@ -128,10 +121,12 @@ class DibChecker {
     }
   }
 
+  // The one size limit of every decoded picture, its error put in this bitmap's words.
   void CheckSize(const DibLayout& dib) const {
-    std::int64_t height = std::abs(dib.height);
-    if (dib.width <= 0 || height == 0 || dib.width > kMaxSide || height > kMaxSide || dib.width * height > kMaxPixels) {
-      Fail("bad size " + std::to_string(dib.width) + "x" + std::to_string(dib.height));
+    try {
+      CheckPictureSize(file_, dib.width, std::abs(dib.height));
+    } catch (const sys::ContentError& error) {
+      Fail(error.cause());
     }
   }
 

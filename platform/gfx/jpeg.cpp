@@ -7,13 +7,14 @@
 
 #include <jpeglib.h>
 
+#include "platform/gfx/picture_limit.h"
 #include "platform/sys/content_error.h"
 
 namespace varendal::gfx {
 namespace {
 
 // libjpeg reports errors through error_exit, which must not return; it jumps back to the
-// decoding function, which then raises the error with libjpeg's own message.
+// step that was running, which then raises the error with libjpeg's own message.
 struct ErrorManager {
   jpeg_error_mgr base{};
   std::jmp_buf jump{};
@@ -28,54 +29,91 @@ void OnError(j_common_ptr info) {
 
 void OnMessage(j_common_ptr, int) {}  // warnings of a damaged but readable picture stay quiet
 
+// A progressive picture has about ten scans. Each further one makes libjpeg go over every
+// block of the picture again, so a small file of a thousand empty scans would hold the
+// program for many seconds; past this count the picture is refused.
+constexpr int kMaxScans = 100;
+
+void OnProgress(j_common_ptr info) {
+  const auto* decompressor = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompressor->input_scan_number <= kMaxScans) return;
+  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+  std::snprintf(manager->message, sizeof manager->message, "more than %d scans", kMaxScans);
+  std::longjmp(manager->jump, 1);
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Decodes into `out`; returns false with the message in `manager` on failure. Only plain
-// objects live in this frame, so the jump out of libjpeg skips no destructor.
-bool Decode(jpeg_decompress_struct& info, ErrorManager& manager, std::FILE* file,
-            std::span<const std::uint8_t> bytes, Bitmap& out) {
-  info.err = jpeg_std_error(&manager.base);
-  manager.base.error_exit = OnError;
-  manager.base.emit_message = OnMessage;
-  if (setjmp(manager.jump)) {
-    jpeg_destroy_decompress(&info);
-    return false;
+// A decompressor that is destroyed however decoding ends: done, refused by libjpeg (its
+// jump back into Run) or refused by us.
+class Decompressor {
+ public:
+  Decompressor() {
+    info.err = jpeg_std_error(&errors_.base);
+    errors_.base.error_exit = OnError;
+    errors_.base.emit_message = OnMessage;
+    progress_.progress_monitor = OnProgress;
   }
-  jpeg_create_decompress(&info);
-  if (file) {
-    jpeg_stdio_src(&info, file);
-  } else {
-    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  // Safe before jpeg_create_decompress too: a decompressor without memory pools is left alone.
+  ~Decompressor() { jpeg_destroy_decompress(&info); }
+  Decompressor(const Decompressor&) = delete;
+  Decompressor& operator=(const Decompressor&) = delete;
+
+  // Runs one step of libjpeg's work; false when libjpeg reported an error (message()). The
+  // step holds only plain objects, so the jump out of it skips no destructor.
+  template <typename Step>
+  bool Run(const Step& step) {
+    if (setjmp(errors_.jump)) return false;
+    step();
+    return true;
   }
-  jpeg_read_header(&info, TRUE);
-  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
-    std::snprintf(manager.message, sizeof manager.message, "CMYK pictures are not supported");
-    jpeg_destroy_decompress(&info);
-    return false;
-  }
+  const char* message() const { return errors_.message; }
+
+  // Call once jpeg_create_decompress has cleared `info`.
+  void WatchScans() { info.progress = &progress_; }
+
+  jpeg_decompress_struct info{};
+
+ private:
+  ErrorManager errors_;
+  jpeg_progress_mgr progress_{};
+};
+
+Bitmap DecodeOrThrow(std::FILE* file, std::span<const std::uint8_t> bytes, const std::string& display_name) {
+  Decompressor jpeg;
+  jpeg_decompress_struct& info = jpeg.info;
+  const auto refuse = [&display_name](const std::string& cause) {
+    throw sys::ContentError(display_name, "not a JPEG picture that can be decoded: " + cause);
+  };
+  const bool header_read = jpeg.Run([&] {
+    jpeg_create_decompress(&info);
+    jpeg.WatchScans();
+    if (file) {
+      jpeg_stdio_src(&info, file);
+    } else {
+      jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    }
+    jpeg_read_header(&info, TRUE);
+  });
+  if (!header_read) refuse(jpeg.message());
+  CheckPictureSize(display_name, info.image_width, info.image_height);
+  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) refuse("CMYK pictures are not supported");
+
   info.out_color_space = JCS_EXT_BGRA;  // little-endian 0xAARRGGBB, alpha filled with 0xFF
   info.scale_num = 1;
   info.scale_denom = 1;
-  jpeg_start_decompress(&info);
-  out = Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(out.row(static_cast<int>(info.output_scanline)));
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return true;
-}
-
-Bitmap DecodeOrThrow(std::FILE* file, std::span<const std::uint8_t> bytes, const std::string& display_name) {
-  jpeg_decompress_struct info{};
-  ErrorManager manager;
-  Bitmap out;
-  if (!Decode(info, manager, file, bytes, out)) {
-    throw sys::ContentError(display_name, std::string("not a JPEG picture that can be decoded: ") + manager.message);
-  }
+  if (!jpeg.Run([&] { jpeg_start_decompress(&info); })) refuse(jpeg.message());
+  Bitmap out(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  const bool decoded = jpeg.Run([&] {
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = reinterpret_cast<JSAMPROW>(out.row(static_cast<int>(info.output_scanline)));
+      jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+  });
+  if (!decoded) refuse(jpeg.message());
   return out;
 }
 

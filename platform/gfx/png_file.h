@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "platform/gfx/bitmap.h"
@@ -11,7 +13,10 @@ namespace varendal::gfx {
 void WritePng(const std::filesystem::path& file, const Bitmap& bitmap);
 
 // Reads a PNG of any kind into a bitmap (alpha kept). Raises sys::ContentError naming
-// `display_name` with libpng's message.
+// `display_name` with libpng's message, or when the header claims a size past the picture
+// limit (before the pixels are allocated).
 Bitmap ReadPng(const std::filesystem::path& file, const std::string& display_name);
+// The same from bytes in memory.
+Bitmap DecodePng(std::span<const std::uint8_t> bytes, const std::string& display_name);
 
 }  // namespace varendal::gfx

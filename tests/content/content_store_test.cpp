@@ -4,6 +4,7 @@
 #include "content/pack_bitmap.h"
 #include "platform/gfx/jpeg.h"
 #include "platform/sys/content_error.h"
+#include "tests/gfx/oversized_pictures.h"
 #include "tests/support/temp_dir.h"
 #include "tools/disc/pack_writer.h"
 
@@ -122,6 +123,25 @@ TEST_F(ContentStoreTest, BrokenPicturesAreErrorsThatNameThePackAndLeaveNoScratch
     EXPECT_TRUE(picture.empty());
     EXPECT_TRUE(ScratchIsEmpty()) << "~~~.jpg left behind after picture " << c.number;
   }
+}
+
+TEST_F(ContentStoreTest, APictureClaimingAnOversizedFrameIsRefusedNamingThePackAndTheSize) {
+  const std::vector<std::uint8_t> jpeg = testing::JpegClaiming(60000, 60000);
+  disc::PackWriter writer;
+  writer.AddResource("jpg", "l001", jpeg);
+  writer.AddString(1, std::to_string(jpeg.size()));
+  WritePack("data007.dat", writer);
+  gfx::Bitmap picture;
+  try {
+    store.LoadPackPicture("data1\\data007.dat", "l", 1, picture);
+    FAIL() << "decoded a picture of 60000x60000 pixels";
+  } catch (const sys::ContentError& error) {
+    EXPECT_EQ(error.file(), "data1\\data007.dat");
+    EXPECT_NE(error.cause().find("l001"), std::string::npos) << error.cause();
+    EXPECT_NE(error.cause().find("60000x60000"), std::string::npos) << error.cause();
+  }
+  EXPECT_TRUE(picture.empty());
+  EXPECT_TRUE(ScratchIsEmpty());
 }
 
 TEST_F(ContentStoreTest, MissingPackNamesItAsWritten) {

@@ -33,7 +33,7 @@ void ExpectNear(Pixel actual, Pixel expected, int tolerance) {
   EXPECT_EQ(AlphaOf(actual), 0xFF);
 }
 
-std::vector<std::uint8_t> GrayJpeg(int width, int height, std::uint8_t level) {
+std::vector<std::uint8_t> GrayJpeg(int width, int height, std::uint8_t level, bool progressive = false) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -46,6 +46,7 @@ std::vector<std::uint8_t> GrayJpeg(int width, int height, std::uint8_t level) {
   info.input_components = 1;
   info.in_color_space = JCS_GRAYSCALE;
   jpeg_set_defaults(&info);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   std::vector<JSAMPLE> row(static_cast<std::size_t>(width), level);
   while (info.next_scanline < info.image_height) {
@@ -57,6 +58,22 @@ std::vector<std::uint8_t> GrayJpeg(int width, int height, std::uint8_t level) {
   jpeg_destroy_compress(&info);
   std::free(buffer);
   return out;
+}
+
+// A progressive grey picture whose last scan is repeated `repeats` more times: libjpeg
+// takes the repeats with a warning, and each one goes over every block again.
+std::vector<std::uint8_t> ProgressiveJpeg(int side, int repeats) {
+  std::vector<std::uint8_t> jpeg = GrayJpeg(side, side, 90, true);
+  std::size_t last_scan = 0;
+  for (std::size_t at = 0; at + 1 < jpeg.size(); ++at) {
+    if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA) last_scan = at;
+  }
+  const std::vector<std::uint8_t> scan(jpeg.begin() + static_cast<std::ptrdiff_t>(last_scan), jpeg.end() - 2);
+  jpeg.resize(jpeg.size() - 2);  // the end marker goes after the repeats
+  for (int i = 0; i < repeats; ++i) jpeg.insert(jpeg.end(), scan.begin(), scan.end());
+  jpeg.push_back(0xFF);
+  jpeg.push_back(0xD9);
+  return jpeg;
 }
 
 TEST(Jpeg, DecodesAtFullSizeFromFileAndMemory) {
@@ -96,6 +113,20 @@ TEST(Jpeg, RejectsBrokenPicturesWithLibjpegsMessage) {
   TempDir dir;
   EXPECT_THROW(DecodeJpegFile(dir.Write("empty.jpg", ""), "empty"), sys::ContentError);
   EXPECT_THROW(DecodeJpegFile(dir / "missing.jpg", "missing"), sys::ContentError);
+}
+
+TEST(Jpeg, AProgressivePictureIsDecodedButOneOfEndlessScansIsRefused) {
+  const Bitmap decoded = DecodeJpegMemory(ProgressiveJpeg(64, 0), "data1\\data007.dat");
+  EXPECT_EQ(decoded.width(), 64);
+  ExpectNear(decoded.at(30, 30), MakePixel(90, 90, 90), 3);
+  EXPECT_NO_THROW(DecodeJpegMemory(ProgressiveJpeg(64, 60), "data1\\data007.dat"));
+  try {
+    DecodeJpegMemory(ProgressiveJpeg(64, 200), "data1\\data007.dat");
+    FAIL() << "decoded a picture of 210 scans";
+  } catch (const sys::ContentError& error) {
+    EXPECT_EQ(error.file(), "data1\\data007.dat");
+    EXPECT_NE(error.cause().find("scans"), std::string::npos) << error.cause();
+  }
 }
 
 }  // namespace

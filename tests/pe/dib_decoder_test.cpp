@@ -210,5 +210,18 @@ TEST(DibDecoder, ErrorNamesFileAndBitmap) {
   }
 }
 
+TEST(DibDecoder, AnOversizedClaimIsRefusedBeforeDecodingNamingTheSize) {
+  // A run-length encoded bitmap would need no more bytes than these to say so.
+  const Bytes dib = Dib().Info(60000, 60000, 8, 1).Zeros(1024).u8({0, 1}).bytes();
+  try {
+    DecodeDib(dib, "data1\\data003.dat", "bitmap B1");
+    ADD_FAILURE() << "decoded a bitmap of 60000x60000 pixels";
+  } catch (const sys::ContentError& error) {
+    EXPECT_EQ(error.file(), "data1\\data003.dat");
+    EXPECT_THAT(error.cause(), ::testing::StartsWith("bitmap B1: "));
+    EXPECT_THAT(error.cause(), ::testing::HasSubstr("60000x60000"));
+  }
+}
+
 }  // namespace
 }  // namespace varendal::gfx
