@@ -26,7 +26,7 @@ int main() {
   try {
     using namespace varendal;
     backend::SdlBackend sdl(backend::SdlBackendOptions{.fullscreen = false, .scale = 1, .window = true});
-    sdl.Present(gfx::Bitmap(640, 480, gfx::MakePixel(0, 64, 128)));
+    sdl.PresentAll(gfx::Bitmap(640, 480, gfx::MakePixel(0, 64, 128)));
 
     constexpr std::uint64_t kIdleMs = 10000;
     auto wall_start = std::chrono::steady_clock::now();

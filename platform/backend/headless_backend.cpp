@@ -36,14 +36,9 @@ std::optional<ui::InputEvent> HeadlessBackend::PollEvent() {
   return event;
 }
 
-void HeadlessBackend::Present(const gfx::Bitmap&) {
+void HeadlessBackend::Present(const gfx::Bitmap&, std::span<const gfx::Rect> changed) {
   ++presents_;
-  last_area_.reset();
-}
-
-void HeadlessBackend::PresentArea(const gfx::Bitmap&, const gfx::Rect& area) {
-  ++presents_;
-  last_area_ = area;
+  last_changed_.assign(changed.begin(), changed.end());
 }
 
 }  // namespace varendal::backend

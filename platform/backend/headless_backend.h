@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/backend.h"
 
@@ -13,6 +14,8 @@ namespace varendal::backend {
 // commands, or a test) is asked for its next step whenever the program waits for input, and
 // queues input events or lets time pass. While time passes, the program's timers fire at
 // their exact times, so a 30-second countdown runs in microseconds and to the millisecond.
+// Having no screen, it leaves the desktop to be composed when someone asks for the picture
+// (a shot, a test), unless told to take every picture as a window would.
 class HeadlessBackend : public ui::Backend {
  public:
   // Performs the next step of the script; returns false when the script has ended (the
@@ -25,10 +28,12 @@ class HeadlessBackend : public ui::Backend {
   std::uint64_t Now() override { return now_; }
   std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
   std::optional<ui::InputEvent> PollEvent() override;
-  void Present(const gfx::Bitmap& desktop) override;
-  void PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) override;
-  // The area of the last partial present, or nothing when the last one showed everything.
-  const std::optional<gfx::Rect>& last_area() const { return last_area_; }
+  void Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> changed) override;
+  bool ShowsPictures() const override { return shows_pictures_; }
+  // Takes every picture as it changes, as a window does (for tests and measurements of that).
+  void SetShowsPictures(bool shows) { shows_pictures_ = shows; }
+  // The rectangles of the last present.
+  const std::vector<gfx::Rect>& last_changed() const { return last_changed_; }
   void SetCursor(const gfx::CursorImage* cursor) override { cursor_ = cursor; }
 
   // Script steps.
@@ -50,7 +55,8 @@ class HeadlessBackend : public ui::Backend {
   bool ended_ = false;
   const gfx::CursorImage* cursor_ = nullptr;
   int presents_ = 0;
-  std::optional<gfx::Rect> last_area_;
+  bool shows_pictures_ = false;
+  std::vector<gfx::Rect> last_changed_;
 };
 
 }  // namespace varendal::backend

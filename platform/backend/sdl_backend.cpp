@@ -86,7 +86,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), st
                                    kDesktopWidth, kDesktopHeight));
   if (!texture_) FailWithSdlError("cannot create the desktop texture");
   SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);  // the desktop is opaque
-  Present(gfx::Bitmap(kDesktopWidth, kDesktopHeight));
+  PresentAll(gfx::Bitmap(kDesktopWidth, kDesktopHeight));
   SDL_StartTextInput();
 }
 
@@ -167,29 +167,19 @@ void SdlBackend::Draw() {
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
 }
 
-void SdlBackend::Present(const gfx::Bitmap& desktop) {
+void SdlBackend::Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> changed) {
   if (desktop.width() != kDesktopWidth || desktop.height() != kDesktopHeight) {
     throw std::invalid_argument("SdlBackend::Present: the desktop is not 640x480");
   }
-  if (SDL_UpdateTexture(texture_.get(), nullptr, desktop.pixels().data(),
-                        kDesktopWidth * static_cast<int>(sizeof(gfx::Pixel))) != 0) {
-    FailWithSdlError("cannot upload the desktop");
-  }
-  Draw();
-  SDL_RenderPresent(renderer_.get());
-}
-
-void SdlBackend::PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) {
-  const gfx::Rect part = area.Intersect({0, 0, kDesktopWidth, kDesktopHeight});
-  if (desktop.width() != kDesktopWidth || desktop.height() != kDesktopHeight || part.empty()) {
-    Present(desktop);
-    return;
-  }
-  // Only the rows of the changed part travel to the texture.
-  const SDL_Rect rect{part.left, part.top, part.width, part.height};
-  if (SDL_UpdateTexture(texture_.get(), &rect, desktop.row(part.top) + part.left,
-                        kDesktopWidth * static_cast<int>(sizeof(gfx::Pixel))) != 0) {
-    FailWithSdlError("cannot upload the desktop");
+  // Only the rows of the changed parts travel to the texture.
+  for (const gfx::Rect& area : changed) {
+    const gfx::Rect part = area.Intersect({0, 0, kDesktopWidth, kDesktopHeight});
+    if (part.empty()) continue;
+    const SDL_Rect rect{part.left, part.top, part.width, part.height};
+    if (SDL_UpdateTexture(texture_.get(), &rect, desktop.row(part.top) + part.left,
+                          kDesktopWidth * static_cast<int>(sizeof(gfx::Pixel))) != 0) {
+      FailWithSdlError("cannot upload the desktop");
+    }
   }
   Draw();
   SDL_RenderPresent(renderer_.get());

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/backend/sdl_cursor_cache.h"
@@ -39,8 +40,7 @@ class SdlBackend final : public ui::Backend {
   std::uint64_t Now() override;
   std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
   std::optional<ui::InputEvent> PollEvent() override;
-  void Present(const gfx::Bitmap& desktop) override;
-  void PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) override;
+  void Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> changed) override;
   void SetCursor(const gfx::CursorImage* cursor) override;
 
   // What the window shows, in its own pixels (the desktop times the factor, without the

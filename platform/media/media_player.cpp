@@ -1,6 +1,7 @@
 #include "platform/media/media_player.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/media/film_decoder.h"
 #include "platform/media/film_sound.h"
@@ -23,6 +24,7 @@ constexpr std::uint64_t kTick = 40;
 
 struct MediaPlayer::Impl {
   ui::Application* app = nullptr;  // the clock, while playing
+  ui::Application* refreshed_by = nullptr;  // asks for the picture before it composes
   ui::Panel* display = nullptr;
   std::unique_ptr<FilmDecoder> decoder;
   bool decode = true;  // fixed at Open
@@ -60,6 +62,10 @@ void MediaPlayer::Open() {
   std::uint64_t time = 0;
   if (decoder->Next(d.picture, time) && d.display) d.display->SetPicture(d.picture);
   d.decoder = std::move(decoder);
+  if (!d.decode) {
+    d.refreshed_by = application();
+    if (d.refreshed_by) d.refreshed_by->AddPictureSource(*this);
+  }
 }
 
 bool MediaPlayer::is_open() const { return impl_->decoder != nullptr; }
@@ -110,13 +116,7 @@ void MediaPlayer::Tick() {
   Impl& d = *impl_;
   if (!d.playing) return;
   const std::uint64_t at = Position();
-  if (d.decode) {
-    const std::uint64_t before = d.decoder->picture_time();
-    // The panel gets a picture only when another one is up.
-    if (d.decoder->ShowAt(at, d.picture) && d.decoder->picture_time() != before && d.display) {
-      d.display->SetPicture(d.picture);
-    }
-  }
+  if (d.decode) ShowPictureAt(at);
   if (at >= d.to) {
     d.playing = false;
     d.position = d.to;
@@ -124,6 +124,26 @@ void MediaPlayer::Tick() {
   } else if (d.to - at < kTick) {
     // The last tick lands on the end, so a film is over exactly at its length.
     d.timer->SetInterval(d.to - at);
+  }
+}
+
+void MediaPlayer::ShowPictureAt(std::uint64_t at) {
+  Impl& d = *impl_;
+  const std::uint64_t before = d.decoder->picture_time();
+  // The panel gets a picture only when another one is up.
+  if (d.decoder->ShowAt(at, d.picture) && d.decoder->picture_time() != before && d.display) {
+    d.display->SetPicture(d.picture);
+  }
+}
+
+void MediaPlayer::RefreshPicture() {
+  Impl& d = *impl_;
+  if (d.decode || !d.decoder || !d.display) return;
+  try {
+    ShowPictureAt(Position());
+  } catch (const std::exception&) {
+    // A picture that cannot be decoded leaves the one before it; the film's own errors are
+    // reported where it is opened and played.
   }
 }
 
@@ -144,6 +164,8 @@ void MediaPlayer::SetPosition(std::uint64_t position) {
 void MediaPlayer::Close() {
   Impl& d = *impl_;
   Stop();
+  if (d.refreshed_by) d.refreshed_by->RemovePictureSource(*this);
+  d.refreshed_by = nullptr;
   d.decoder.reset();
   d.length = 0;
   d.position = 0;

@@ -23,7 +23,9 @@ namespace varendal::media {
 //
 // It is a non-visual control of its form. With `decode` false (the headless backend) the
 // film is opened, its length read and its first picture decoded, and from then on only the
-// position moves with the clock, so a script can wait a film out exactly.
+// position moves with the clock, so a script can wait a film out exactly; the picture at
+// the position is decoded only when the desktop is composed (a shot), so the picture is
+// still the one a window would show.
 class MediaPlayer : public ui::Control {
  public:
   MediaPlayer(ui::Control* parent, std::string name);
@@ -50,8 +52,12 @@ class MediaPlayer : public ui::Control {
   void SetPosition(std::uint64_t position);
   std::uint64_t Length() const;
 
+  // Without decoding while playing: the display shows the picture at the position.
+  void RefreshPicture() override;
+
  private:
   void Tick();
+  void ShowPictureAt(std::uint64_t at);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

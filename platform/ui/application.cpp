@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/gfx/canvas.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/text_box.h"
@@ -11,10 +10,6 @@
 
 namespace varendal::ui {
 namespace {
-
-constexpr gfx::Rect kDesktopRect{0, 0, Application::kDesktopWidth, Application::kDesktopHeight};
-
-const gfx::FontSpec kHintFont{"MS Sans Serif", 8, 0, false, gfx::MakePixel(0, 0, 0)};
 
 // The control of `container` (or below it) at a point in the container's client
 // coordinates; windowed children lie above graphic ones.
@@ -41,7 +36,7 @@ std::string WithFinalPeriod(std::string message) {
 }  // namespace
 
 Application::Application(Backend& backend, gfx::FontRenderer& fonts)
-    : backend_(backend), fonts_(fonts), desktop_(kDesktopWidth, kDesktopHeight, gfx::MakePixel(0, 0, 0)) {}
+    : backend_(backend), fonts_(fonts), compositor_(fonts, kDesktopWidth, kDesktopHeight) {}
 
 Application::~Application() {
   // Forms go one by one, each while the application is whole.
@@ -94,7 +89,7 @@ void Application::RaiseForm(Form& form) {
   std::rotate(it, it + 1, forms_.end());
   // Forms that stay on top lie above the others, each group in its own order.
   std::stable_partition(forms_.begin(), forms_.end(), [](const auto& f) { return !f->always_on_top; });
-  dirty_ = true;
+  form.Invalidate();
 }
 
 void Application::FormShown(Form& form) {
@@ -107,9 +102,8 @@ void Application::FormHidden(Form& form) {
   if (inside(captured_)) captured_ = nullptr;
   if (inside(hovered_)) {
     hovered_ = nullptr;
-    shown_hint_.clear();
+    HideHint();
   }
-  dirty_ = true;
   UpdateActivation();
 }
 
@@ -117,15 +111,23 @@ void Application::ForgetControl(Control* control) {
   if (captured_ == control) captured_ = nullptr;
   if (hovered_ == control) {
     hovered_ = nullptr;
-    shown_hint_.clear();
+    HideHint();
   }
   if (active_ == control) active_ = nullptr;
   for (auto& disabled : modal_disabled_) std::erase(disabled, control);
   for (const auto& form : forms_) {
     if (form && form->focused_ == control) form->focused_ = nullptr;
   }
-  dirty_ = true;
+  std::erase(picture_sources_, control);
 }
+
+void Application::AddPictureSource(Control& control) {
+  if (std::find(picture_sources_.begin(), picture_sources_.end(), &control) == picture_sources_.end()) {
+    picture_sources_.push_back(&control);
+  }
+}
+
+void Application::RemovePictureSource(Control& control) { std::erase(picture_sources_, &control); }
 
 void Application::RegisterTimer(Timer* timer) { timers_.push_back(timer); }
 
@@ -178,7 +180,6 @@ void Application::RunModal(Form& form) {
   // Loops end in the reverse order they began, so this loop's set is the last one.
   if (modal_disabled_.size() >= level) modal_disabled_.resize(level - 1);
   if (!form.released_) form.Hide();
-  dirty_ = true;
   UpdateActivation();
 }
 
@@ -200,8 +201,8 @@ std::optional<std::uint64_t> Application::NextDeadline() const {
     if (timer->running() && timer->OnTimer) consider(timer->due());
   }
   if (hovered_ && !hovered_->hint.empty()) {
-    if (shown_hint_.empty() && !hint_done_) consider(hover_since_ + kHintPause);
-    if (!shown_hint_.empty()) consider(hint_shown_at_ + kHintHidePause);
+    if (tip_.text.empty() && !hint_done_) consider(hover_since_ + kHintPause);
+    if (!tip_.text.empty()) consider(hint_shown_at_ + kHintHidePause);
   }
   return next;
 }
@@ -282,7 +283,7 @@ void Application::Dispatch(const InputEvent& event) {
       if (Form* form = ActiveForm()) Guarded(form, [&] { form->Close(); });
       break;
     case InputEvent::Kind::kQuit: Terminate(); break;
-    case InputEvent::Kind::kRedraw: dirty_ = true; break;
+    case InputEvent::Kind::kRedraw: compositor_.Invalidate(); break;
   }
 }
 
@@ -308,8 +309,7 @@ void Application::DispatchMouse(const InputEvent& event) {
     hovered_ = target;
     hover_since_ = Now();
     hint_done_ = false;
-    if (!shown_hint_.empty()) dirty_ = true;
-    shown_hint_.clear();
+    HideHint();
   }
   if (!target) return;
   const gfx::Point origin = target->DesktopOrigin();
@@ -325,8 +325,7 @@ void Application::DispatchMouse(const InputEvent& event) {
       if (target->OnMouseMove) Guarded(owner, [&] { target->OnMouseMove(*target, event.shift, local.x, local.y); });
       break;
     case InputEvent::Kind::kMouseDown:
-      if (!shown_hint_.empty()) dirty_ = true;
-      shown_hint_.clear();
+      HideHint();
       hint_done_ = true;
       captured_ = target;
       if (owner && target->focusable()) owner->SetFocus(target);
@@ -356,8 +355,7 @@ void Application::DispatchMouse(const InputEvent& event) {
 void Application::DispatchKey(const InputEvent& event) {
   Form* form = ActiveForm();
   if (!form) return;
-  if (!shown_hint_.empty()) dirty_ = true;
-  shown_hint_.clear();
+  HideHint();
   Guarded(form, [&] {
     Control* focus = form->focused();
     auto* box = dynamic_cast<TextBox*>(focus);
@@ -399,29 +397,33 @@ void Application::UpdateHint() {
   const std::uint64_t now = Now();
   const bool has_hint = hovered_ && !hovered_->hint.empty() && hovered_->form() && TakesInput(*hovered_->form());
   if (!has_hint) {
-    if (!shown_hint_.empty()) {
-      shown_hint_.clear();
-      dirty_ = true;
-    }
+    HideHint();
     return;
   }
-  if (shown_hint_.empty() && !hint_done_ && now >= hover_since_ + kHintPause) {
-    shown_hint_ = hovered_->hint;
-    hint_at_ = {pointer_.x, pointer_.y + 20};
+  if (tip_.text.empty() && !hint_done_ && now >= hover_since_ + kHintPause) {
+    tip_ = PlaceToolTip(hovered_->hint, pointer_, PointerCursor(), fonts_, kDesktopWidth, kDesktopHeight);
     hint_shown_at_ = now;
-    dirty_ = true;
-  } else if (!shown_hint_.empty() && now >= hint_shown_at_ + kHintHidePause) {
-    shown_hint_.clear();
+    compositor_.InvalidateArea(tip_.rect);
+  } else if (!tip_.text.empty() && now >= hint_shown_at_ + kHintHidePause) {
+    HideHint();
     hint_done_ = true;
-    dirty_ = true;
   }
 }
 
-void Application::UpdateCursor() {
-  Control* control = captured_ ? captured_ : hovered_;
+void Application::HideHint() {
+  if (tip_.text.empty()) return;
+  compositor_.InvalidateArea(tip_.rect);
+  tip_ = {};
+}
+
+const gfx::CursorImage* Application::PointerCursor() const {
   int number = 0;
-  for (Control* c = control; c && number == 0; c = c->parent()) number = c->cursor();
-  const gfx::CursorImage* cursor = CursorSlot(number);
+  for (Control* c = captured_ ? captured_ : hovered_; c && number == 0; c = c->parent()) number = c->cursor();
+  return CursorSlot(number);
+}
+
+void Application::UpdateCursor() {
+  const gfx::CursorImage* cursor = PointerCursor();
   if (cursor_known_ && cursor == shown_cursor_) return;
   backend_.SetCursor(cursor);
   shown_cursor_ = cursor;
@@ -450,90 +452,24 @@ void Application::ReapReleasedForms() {
   }
 }
 
-void Application::InvalidateArea(const gfx::Rect& area) {
-  if (dirty_) return;
-  if (!dirty_area_) {
-    dirty_area_ = area;
-    return;
-  }
-  const int left = std::min(dirty_area_->left, area.left);
-  const int top = std::min(dirty_area_->top, area.top);
-  dirty_area_ = gfx::Rect{left, top, std::max(dirty_area_->right(), area.right()) - left,
-                          std::max(dirty_area_->bottom(), area.bottom()) - top};
-}
-
 void Application::Repaint() {
-  if (dirty_) {
-    dirty_area_.reset();
-    Compose();
-    backend_.Present(desktop_);
-    return;
-  }
-  if (!dirty_area_) return;
-  const gfx::Rect area = dirty_area_->Intersect(kDesktopRect);
-  dirty_area_.reset();
-  if (area.empty()) return;
-  ComposeArea(area);
-  backend_.PresentArea(desktop_, area);
-}
-
-void Application::ComposeArea(const gfx::Rect& area) {
-  gfx::Canvas canvas(desktop_);
-  canvas.brush = {gfx::MakePixel(0, 0, 0), gfx::Brush::Style::kSolid};
-  canvas.FillRect(area);
-  for (const auto& form : forms_) {
-    if (form->visible()) PaintControl(*form, {form->left(), form->top()}, area);
-  }
-  PaintHint();
+  if (!backend_.ShowsPictures()) return;
+  Compose();
+  if (compositor_.unshown().empty()) return;
+  backend_.Present(compositor_.desktop(), compositor_.unshown());
+  compositor_.Shown();
 }
 
 const gfx::Bitmap& Application::Compose() {
-  dirty_ = false;
-  dirty_area_.reset();
-  std::fill(desktop_.pixels().begin(), desktop_.pixels().end(), gfx::MakePixel(0, 0, 0));
-  for (const auto& form : forms_) {
-    if (form->visible()) PaintControl(*form, {form->left(), form->top()}, kDesktopRect);
-  }
-  PaintHint();
-  return desktop_;
-}
-
-void Application::PaintControl(const Control& control, gfx::Point origin, const gfx::Rect& clip) {
-  const gfx::Rect area = gfx::Rect{origin.x, origin.y, control.width(), control.height()}.Intersect(clip);
-  if (area.empty()) return;
-  gfx::Canvas canvas(desktop_, origin, area);
-  canvas.fonts = &fonts_;
-  const_cast<Control&>(control).Paint(canvas);
-
-  gfx::Point client_origin = origin;
-  gfx::Rect client_clip = area;
-  if (const auto* form = dynamic_cast<const Form*>(&control)) {
-    const gfx::Rect client = form->ClientRect();
-    client_origin = {client.left, client.top};
-    client_clip = client.Intersect(area);
-  }
-  for (bool windowed : {false, true}) {
-    for (const auto& child : control.children()) {
-      if (child->windowed() != windowed || !child->visible()) continue;
-      PaintControl(*child, {client_origin.x + child->left(), client_origin.y + child->top()}, client_clip);
+  // A source may add or remove sources (a film that closes), so the list is copied first.
+  const std::vector<Control*> sources = picture_sources_;
+  for (Control* source : sources) {
+    if (std::find(picture_sources_.begin(), picture_sources_.end(), source) != picture_sources_.end()) {
+      source->RefreshPicture();
     }
   }
-}
-
-void Application::PaintHint() {
-  if (shown_hint_.empty()) return;
-  const int width = fonts_.TextWidth(kHintFont, shown_hint_) + 8;
-  const int height = fonts_.LineHeight(kHintFont) + 4;
-  const int left = std::clamp(hint_at_.x, 0, std::max(0, kDesktopWidth - width));
-  const int top = hint_at_.y + height > kDesktopHeight ? hint_at_.y - 40 : hint_at_.y;
-  gfx::Canvas canvas(desktop_);
-  canvas.fonts = &fonts_;
-  canvas.pen = {gfx::MakePixel(0, 0, 0), 1, gfx::Pen::Style::kSolid};
-  canvas.brush = {gfx::MakePixel(255, 255, 225), gfx::Brush::Style::kSolid};
-  canvas.Rectangle({left, top, width, height});
-  canvas.font = kHintFont;
-  canvas.brush.style = gfx::Brush::Style::kClear;
-  canvas.TextOut(left + 4, top + 2, shown_hint_);
+  compositor_.Compose(forms_, tip_);
+  return compositor_.desktop();
 }
 
 }  // namespace varendal::ui

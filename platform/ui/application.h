@@ -12,8 +12,10 @@
 #include "platform/gfx/cursor_image.h"
 #include "platform/gfx/font_spec.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/compositor.h"
 #include "platform/ui/event_log.h"
 #include "platform/ui/form.h"
+#include "platform/ui/tool_tip.h"
 
 namespace varendal::ui {
 
@@ -22,6 +24,15 @@ class Timer;
 // The toolkit's application: the forms in z-order, the one event loop and its nested modal
 // loops, the timers on the backend's clock, the pointer (capture, hover, hints, cursors),
 // the keyboard focus, the top-level error handler and the event log.
+//
+// Composition: a change to a control marks its own part of the desktop (its bounds, clipped
+// by its containers; where it was and where it is when it moves, resizes or hides). Each
+// turn of the loop composes only the marked parts, each from nothing (black, then the forms
+// back to front, then the tool tip), so the picture is always the one a full composition
+// would give. Where an opaque form lies, the forms beneath it are not drawn. Only the
+// composed parts travel to the window. A backend without a screen (the headless driver)
+// composes only when the picture is asked for (Compose: a shot, a test); just before any
+// composition the registered picture sources (films) bring their pictures up to date.
 class Application {
  public:
   static constexpr int kDesktopWidth = 640;
@@ -78,22 +89,33 @@ class Application {
   // The system beep.
   void Beep();
 
-  // Composes the desktop and shows it now, if anything changed.
+  // Composes what changed and shows it now (nothing on a backend that shows no pictures).
   void Repaint();
-  void Invalidate() { dirty_ = true; }
-  // Only this area of the desktop changed (a film's picture): composed and shown alone.
-  void InvalidateArea(const gfx::Rect& area);
-  // The composed desktop of the last repaint.
-  const gfx::Bitmap& desktop() const { return desktop_; }
-  // Composes the desktop now, whether or not anything changed.
+  // The whole desktop changed.
+  void Invalidate() { compositor_.Invalidate(); }
+  // This area of the desktop changed.
+  void InvalidateArea(const gfx::Rect& area) { compositor_.InvalidateArea(area); }
+  // The desktop as last composed.
+  const gfx::Bitmap& desktop() const { return compositor_.desktop(); }
+  // Brings the desktop up to date, composing what changed, and returns it.
   const gfx::Bitmap& Compose();
+  // The whole desktop composed from nothing into a picture of its own (what Compose must
+  // match); the desktop and what is marked stay as they are.
+  gfx::Bitmap ComposeFromScratch() { return compositor_.ComposeFromScratch(forms_, tip_); }
+  // For measurements: compose the whole desktop with every form at each change.
+  void SetFullComposition(bool full) { compositor_.SetFullComposition(full); }
+  const Compositor::Stats& composition_stats() const { return compositor_.stats(); }
+  // Controls whose RefreshPicture runs just before each composition.
+  void AddPictureSource(Control& control);
+  void RemovePictureSource(Control& control);
 
   // The control under a desktop point in the forms that take input, or nullptr.
   Control* ControlAt(int x, int y) const;
   // The pointer's desktop position.
   gfx::Point pointer() const { return pointer_; }
-  // The tool tip shown now, if any.
-  const std::string& shown_hint() const { return shown_hint_; }
+  // The tool tip shown now, if any: its text (empty: none) and its place.
+  const std::string& shown_hint() const { return tip_.text; }
+  const gfx::Rect& hint_rect() const { return tip_.rect; }
 
   // Used by controls and forms.
   void RegisterTimer(Timer* timer);
@@ -116,6 +138,10 @@ class Application {
   void FireDueTimers();
   std::optional<std::uint64_t> NextDeadline() const;
   void UpdateHint();
+  void HideHint();
+  // The cursor the pointer shows: the slot of the control under it (or holding it) or of the
+  // nearest container that sets one.
+  const gfx::CursorImage* PointerCursor() const;
   void UpdateCursor();
   void UpdateActivation();
   void ReapReleasedForms();
@@ -124,9 +150,6 @@ class Application {
   template <class F>
   void Guarded(Form* form, F&& handler);
   void ReportException(std::exception_ptr error);
-  void PaintControl(const Control& control, gfx::Point origin, const gfx::Rect& clip);
-  void PaintHint();
-  void ComposeArea(const gfx::Rect& area);
 
   Backend& backend_;
   gfx::FontRenderer& fonts_;
@@ -136,9 +159,8 @@ class Application {
   std::map<int, gfx::CursorImage> cursors_;
   // Forms that take no input while a modal loop runs, one set per nested loop.
   std::vector<std::vector<Form*>> modal_disabled_;
-  gfx::Bitmap desktop_;
-  bool dirty_ = true;
-  std::optional<gfx::Rect> dirty_area_;  // while nothing else changed
+  Compositor compositor_;
+  std::vector<Control*> picture_sources_;
   bool terminated_ = false;
   bool reporting_error_ = false;
 
@@ -146,8 +168,7 @@ class Application {
   Control* captured_ = nullptr;
   Control* hovered_ = nullptr;
   std::uint64_t hover_since_ = 0;
-  std::string shown_hint_;
-  gfx::Point hint_at_;
+  ToolTip tip_;
   std::uint64_t hint_shown_at_ = 0;
   bool hint_done_ = false;  // shown and hidden for this control already
   const gfx::CursorImage* shown_cursor_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/cursor_image.h"
@@ -24,13 +25,17 @@ class Backend {
   virtual std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) = 0;
   // An input event already waiting, without waiting.
   virtual std::optional<InputEvent> PollEvent() = 0;
-  // Shows the composed desktop (640x480).
-  virtual void Present(const gfx::Bitmap& desktop) = 0;
-  // The same when only `area` of the desktop changed since the last one.
-  virtual void PresentArea(const gfx::Bitmap& desktop, const gfx::Rect& area) {
-    (void)area;
-    Present(desktop);
+  // Shows the composed desktop (640x480), of which only the `changed` rectangles differ
+  // from the desktop shown last; only they need to travel to the screen.
+  virtual void Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> changed) = 0;
+  // Shows all of it.
+  void PresentAll(const gfx::Bitmap& desktop) {
+    const gfx::Rect all{0, 0, desktop.width(), desktop.height()};
+    Present(desktop, std::span<const gfx::Rect>(&all, 1));
   }
+  // Whether the desktop is composed and shown as it changes. A backend without a screen
+  // says no: then the desktop is composed only when asked for (Application::Compose).
+  virtual bool ShowsPictures() const { return true; }
   // The pointer's look; nothing is the default arrow.
   virtual void SetCursor(const gfx::CursorImage* cursor) = 0;
 };

@@ -23,7 +23,10 @@ Control::Control(Control* parent, std::string name) : parent_(parent), name_(std
 Control::~Control() {
   // Children go first, so that each can still reach the application through its parent.
   while (!children_.empty()) children_.pop_back();
-  if (Application* app = application()) app->ForgetControl(this);
+  if (Application* app = application()) {
+    Invalidate();
+    app->ForgetControl(this);
+  }
 }
 
 Form* Control::form() {
@@ -47,9 +50,20 @@ gfx::Point Control::DesktopOrigin() const {
   return {origin.x + bounds_.left, origin.y + bounds_.top};
 }
 
+gfx::Rect Control::ScreenArea() const {
+  if (!parent_) return bounds_;
+  if (!parent_->visible_) return {};
+  // A form's children are clipped to its client area, a container's to its bounds.
+  gfx::Rect clip = parent_->ScreenArea();
+  if (const auto* owner = dynamic_cast<const Form*>(parent_)) clip = clip.Intersect(owner->ClientRect());
+  const gfx::Point origin = DesktopOrigin();
+  return gfx::Rect{origin.x, origin.y, bounds_.width, bounds_.height}.Intersect(clip);
+}
+
 void Control::SetBounds(int left, int top, int width, int height) {
   const gfx::Rect next{left, top, std::max(0, width), std::max(0, height)};
   if (next == bounds_) return;
+  Invalidate();  // where it was
   bounds_ = next;
   Invalidate();
 }
@@ -58,7 +72,7 @@ void Control::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
   OnVisibilityChanged();
-  Invalidate();
+  MarkArea();
 }
 
 void Control::SetEnabled(bool enabled) {
@@ -68,9 +82,7 @@ void Control::SetEnabled(bool enabled) {
 }
 
 void Control::SetCursor(int cursor) {
-  if (cursor_ == cursor) return;
-  cursor_ = cursor;
-  Invalidate();  // the pointer's look is settled with the next repaint
+  cursor_ = cursor;  // the pointer's look is settled on the next turn of the event loop
 }
 
 void Control::BringToFront() {
@@ -100,7 +112,14 @@ Control* Control::Find(std::string_view name) {
 }
 
 void Control::Invalidate() {
-  if (Application* app = application()) app->Invalidate();
+  if (visible_) MarkArea();
+}
+
+void Control::MarkArea() {
+  Application* app = application();
+  if (!app) return;
+  const gfx::Rect area = ScreenArea();
+  if (!area.empty()) app->InvalidateArea(area);
 }
 
 void Control::Click() {
@@ -110,7 +129,7 @@ void Control::Click() {
 Control& Control::Adopt(std::unique_ptr<Control> child) {
   if (!child || child->parent_ != this) throw std::logic_error("a control is adopted by the parent it was made for");
   children_.push_back(std::move(child));
-  Invalidate();
+  children_.back()->Invalidate();
   return *children_.back();
 }
 

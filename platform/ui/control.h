@@ -59,6 +59,9 @@ class Control {
   Application* application();
   // The control's top-left corner on the desktop.
   gfx::Point DesktopOrigin() const;
+  // The part of the desktop the control may draw on: its bounds there, clipped by its
+  // containers; empty when a container is hidden. Its own visibility does not count.
+  gfx::Rect ScreenArea() const;
 
   // Z-order within the parent.
   void BringToFront();
@@ -76,8 +79,12 @@ class Control {
     return dynamic_cast<T*>(Find(name));
   }
 
-  // Marks the control's area for the next composition.
+  // Marks the control's area for the next composition (nothing while it is hidden).
   void Invalidate();
+  // Brings a picture that follows something outside the toolkit (a film's position) up to
+  // date; called just before a composition for the controls registered with
+  // Application::AddPictureSource.
+  virtual void RefreshPicture() {}
 
   // Event handlers; handlers may be assigned from other controls' at run time.
   ClickHandler OnClick;
@@ -102,6 +109,9 @@ class Control {
   virtual void OnVisibilityChanged() {}
 
  private:
+  // Marks the control's area whether or not it is visible (it has just been hidden).
+  void MarkArea();
+
   friend class Form;
   friend class Application;
 

@@ -31,6 +31,7 @@ Form::~Form() {
   // application (timers, capture, focus) on their way out.
   focused_ = nullptr;
   while (!children_.empty()) children_.pop_back();
+  if (visible()) app_.InvalidateArea(bounds());
   app_.ForgetControl(this);
 }
 
@@ -107,8 +108,7 @@ void Form::Release() {
 
 void Form::SetFocus(Control* control) {
   if (focused_ == control) return;
-  focused_ = control;
-  Invalidate();
+  focused_ = control;  // the focus is not drawn
   if (auto* box = dynamic_cast<TextBox*>(control); box && box->OnEnter) box->OnEnter(*box);
 }
 
@@ -130,6 +130,8 @@ gfx::Rect Form::CloseButtonRect() const {
   // In client coordinates: the title bar lies above the client area.
   return {client_width() - 18, -TitleHeight() + 2, 16, 14};
 }
+
+bool Form::opaque() const { return gfx::AlphaOf(color) == 0xFF; }
 
 void Form::Paint(gfx::Canvas& canvas) {
   const int frame = FrameWidth();

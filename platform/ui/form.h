@@ -74,6 +74,9 @@ class Form : public Control {
   std::function<void(Form&, int& key, unsigned shift)> OnKeyUp;
 
   void Paint(gfx::Canvas& canvas) override;
+  // Whether the form's painting covers its whole bounds without showing anything beneath
+  // (its colour is opaque): then the forms below it are not drawn where it lies.
+  virtual bool opaque() const;
   // The close button of the title bar, in client coordinates (empty without a title bar).
   gfx::Rect CloseButtonRect() const;
 

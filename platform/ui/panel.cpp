@@ -2,24 +2,13 @@
 
 #include <utility>
 
-#include "platform/ui/application.h"
-
 namespace varendal::ui {
 
 Panel::Panel(Control* parent, std::string name) : Control(parent, std::move(name)) {}
 
 void Panel::SetPicture(gfx::Bitmap picture) {
-  const bool same_size = !picture_.empty() && picture_.width() == picture.width() && picture_.height() == picture.height();
   picture_ = std::move(picture);
-  Application* app = application();
-  if (!app) return;
-  // A film's next picture changes the panel alone: only its area is composed again.
-  if (same_size && visible()) {
-    const gfx::Point origin = DesktopOrigin();
-    app->InvalidateArea({origin.x, origin.y, width(), height()});
-  } else {
-    Invalidate();
-  }
+  Invalidate();
 }
 
 void Panel::ClearPicture() {

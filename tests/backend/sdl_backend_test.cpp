@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -220,7 +221,7 @@ TEST_F(SdlBackendTest, PresentShowsTheDesktopPixelForPixel) {
   for (int y = 0; y < 480; ++y) desktop.set(639, y, gfx::MakePixel(0, 255, 0));
   desktop.set(0, 479, gfx::MakePixel(0, 0, 255));
   desktop.set(321, 240, gfx::MakePixel(1, 2, 3));
-  backend_->Present(desktop);
+  backend_->PresentAll(desktop);
 
   gfx::Bitmap screen = backend_->ReadScreen();
   ASSERT_EQ(screen.width(), 640);
@@ -230,6 +231,29 @@ TEST_F(SdlBackendTest, PresentShowsTheDesktopPixelForPixel) {
     for (int x = 0; x < 640; ++x) {
       if ((screen.at(x, y) & 0xFFFFFFu) != (desktop.at(x, y) & 0xFFFFFFu) && ++wrong <= 5) {
         ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << screen.at(x, y) << " for " << desktop.at(x, y);
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// Only the changed rectangles travel: the rest of the window keeps the desktop shown before,
+// even where the new desktop differs.
+TEST_F(SdlBackendTest, PresentUploadsOnlyTheChangedRectangles) {
+  const gfx::Pixel before = gfx::MakePixel(200, 10, 10);
+  const gfx::Pixel after = gfx::MakePixel(10, 200, 10);
+  backend_->PresentAll(gfx::Bitmap(640, 480, before));
+  const gfx::Rect changed[] = {{0, 0, 5, 3}, {600, 400, 40, 80}, {300, 200, 1, 1}};
+  backend_->Present(gfx::Bitmap(640, 480, after), changed);
+
+  gfx::Bitmap screen = backend_->ReadScreen();
+  int wrong = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool inside = std::any_of(std::begin(changed), std::end(changed), [&](const gfx::Rect& r) { return r.Contains(x, y); });
+      const gfx::Pixel expected = inside ? after : before;
+      if ((screen.at(x, y) & 0xFFFFFFu) != (expected & 0xFFFFFFu) && ++wrong <= 5) {
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << screen.at(x, y) << " for " << expected;
       }
     }
   }
@@ -367,7 +391,7 @@ TEST_F(SdlBackendTest, CursorsWorkWhereTheSystemHasNone) {
   backend_->SetCursor(&cursor);
   backend_->SetCursor(nullptr);
   gfx::Bitmap desktop(640, 480);
-  backend_->Present(desktop);
+  backend_->PresentAll(desktop);
   EXPECT_EQ(backend_->ReadScreen().at(0, 0) & 0xFFFFFFu, 0u);
 }
 
