@@ -15,6 +15,7 @@
 #include "content/scratch_location.h"
 #include "platform/gfx/png_file.h"
 #include "platform/sys/disc.h"
+#include "tests/disc/pair_looks.h"
 #include "tests/support/temp_dir.h"
 #include "tools/disc/art/room_pictures.h"
 
@@ -193,13 +194,15 @@ TEST_F(CompetitionArtTest, EachChoiceHasTwoClearlyDifferentLooksOnTheBackgroundA
   }
 }
 
+// The exit pairs of the five screens: the plain picture, then the lit one.
+constexpr std::pair<const char*, const char*> kExitPairs[] = {{"Tlab11/out1.png", "Tlab11/out2.png"},
+                                                               {"TForm1/out1.png", "TForm1/out2.png"},
+                                                               {"TForm4/out.png", "TForm4/out2.png"},
+                                                               {"Tsear/out1.png", "Tsear/out2.png"},
+                                                               {"Tsear2/out1.png", "Tsear2/out2.png"}};
+
 TEST_F(CompetitionArtTest, ExitPairsAreRoundButtonsPlainAndLit) {
-  const std::pair<const char*, const char*> pairs[] = {{"Tlab11/out1.png", "Tlab11/out2.png"},
-                                                       {"TForm1/out1.png", "TForm1/out2.png"},
-                                                       {"TForm4/out.png", "TForm4/out2.png"},
-                                                       {"Tsear/out1.png", "Tsear/out2.png"},
-                                                       {"Tsear2/out1.png", "Tsear2/out2.png"}};
-  for (const auto& [plain, lit] : pairs) {
+  for (const auto& [plain, lit] : kExitPairs) {
     for (const char* file : {plain, lit}) {
       const gfx::Bitmap b = Picture(file);
       const int right = b.width() - 1, bottom = b.height() - 1;
@@ -209,6 +212,17 @@ TEST_F(CompetitionArtTest, ExitPairsAreRoundButtonsPlainAndLit) {
       EXPECT_EQ(gfx::AlphaOf(b.at(b.width() / 2, b.height() / 2)), 0xFF) << file;
     }
     EXPECT_NE(Picture(plain), Picture(lit)) << plain;
+  }
+}
+
+TEST_F(CompetitionArtTest, ExitPairsShowOnlyThePlainLookUntilLitAndLitIsPlainlyBrighter) {
+  // On the light parchment and on the dark bar alike: nothing of the lit look round the
+  // plain button before the first visit, and lit the button itself changes.
+  for (const auto& [plain, lit] : kExitPairs) {
+    const PairLooks looks = ComparePair(Picture(plain), Picture(lit));
+    EXPECT_EQ(looks.lit_showing_through, 0) << lit;
+    EXPECT_GT(looks.brighter_by, 35) << lit;
+    EXPECT_GT(looks.share_changed, 0.4) << lit;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "games/clone_and_jump/game1_layout.h"
 #include "platform/gfx/png_file.h"
+#include "tests/disc/pair_looks.h"
 #include "tests/support/temp_dir.h"
 #include "tools/disc/board_squares.h"
 
@@ -171,6 +172,17 @@ TEST_F(Game1ArtTest, ButtonsAreTransparentAroundThemAndLitDiffersFromPlain) {
   }
   EXPECT_NE(Picture("out1.png"), Picture("out2.png"));
   EXPECT_NE(Picture("out3.png"), Picture("out4.png"));
+}
+
+TEST_F(Game1ArtTest, ButtonPairsShowOnlyThePlainLookUntilLitAndLitIsPlainlyBrighter) {
+  // The lit exit and help pictures lie under the plain ones until the pointer first comes.
+  const std::pair<const char*, const char*> pairs[] = {{"out1.png", "out2.png"}, {"out3.png", "out4.png"}};
+  for (const auto& [plain, lit] : pairs) {
+    const PairLooks looks = ComparePair(Picture(plain), Picture(lit));
+    EXPECT_EQ(looks.lit_showing_through, 0) << lit;
+    EXPECT_GT(looks.brighter_by, 35) << lit;
+    EXPECT_GT(looks.share_changed, 0.4) << lit;
+  }
 }
 
 TEST_F(Game1ArtTest, BothEmptyTilesAreTheSame) { EXPECT_EQ(Picture("ma1.png"), Picture("Image2.png")); }

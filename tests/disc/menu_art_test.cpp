@@ -13,6 +13,7 @@
 #include "platform/gfx/cursor_file.h"
 #include "platform/gfx/png_file.h"
 #include "shell/menu_entries.h"
+#include "tests/disc/pair_looks.h"
 #include "tests/support/temp_dir.h"
 #include "tools/disc/fonts/display_fonts.h"
 
@@ -131,6 +132,14 @@ TEST_F(MenuArtTest, RoundButtonsAreTransparentAroundTheButton) {
   }
   EXPECT_NE(Picture("art/TFfirst/out1.png"), Picture("art/TFfirst/out2.png"));
   EXPECT_NE(Picture("art/TFfirst/ms1.png"), Picture("art/TFfirst/ms2.png"));
+}
+
+TEST_F(MenuArtTest, ExitButtonShowsOnlyItsPlainLookUntilLitAndLitIsPlainlyBrighter) {
+  // The lit picture lies right under the plain one until the pointer first comes.
+  const PairLooks looks = ComparePair(Picture("art/TFfirst/out1.png"), Picture("art/TFfirst/out2.png"));
+  EXPECT_EQ(looks.lit_showing_through, 0);
+  EXPECT_GT(looks.brighter_by, 35);
+  EXPECT_GT(looks.share_changed, 0.4);
 }
 
 TEST_F(CursorsTest, LoadWithTheirHotSpotsOnTheFigure) {

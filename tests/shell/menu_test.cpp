@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/gfx/png_file.h"
 #include "platform/sys/private_directory.h"
 #include "platform/sys/single_instance.h"
+#include "shell/menu_entries.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace varendal::shell {
 namespace {
@@ -76,6 +79,27 @@ TEST(Menu, EntriesLightUnderThePointerAndTheBackgroundClearsThem) {
   };
   EXPECT_EQ(order(0), "  Image out1,  Image out2") << "the lit exit stays in front after leaving onto an entry";
   EXPECT_EQ(order(1), "  Image out2,  Image out1") << "the background sends the lit exit back";
+}
+
+TEST(Menu, ExitButtonLooksAsPlainBeforeTheFirstVisitAsAfterLeavingIt) {
+  // The lit exit lies right under the plain one until the pointer first comes; then the
+  // background sends it to the back. Both times only the plain look may show.
+  ProgramRun run;
+  testing::TempDir shots;
+  const auto shot = [&](const char* name) { return "shot " + (shots / name).string() + "\n"; };
+  run.MenuDrive(shot("before.png") + At("move", kExit) + shot("lit.png") + At("move", kBackground) + shot("after.png"));
+  const gfx::Bitmap before = gfx::ReadPng(shots / "before.png", "before.png");
+  const gfx::Bitmap lit = gfx::ReadPng(shots / "lit.png", "lit.png");
+  const gfx::Bitmap after = gfx::ReadPng(shots / "after.png", "after.png");
+  const auto differing = [&](const gfx::Bitmap& a, const gfx::Bitmap& b) {
+    int count = 0;
+    for (int y = kExitButtons.top; y < kExitButtons.bottom(); ++y) {
+      for (int x = kExitButtons.left; x < kExitButtons.right(); ++x) count += a.at(x, y) != b.at(x, y);
+    }
+    return count;
+  };
+  EXPECT_EQ(differing(before, after), 0);
+  EXPECT_GT(differing(before, lit), kExitButtons.width * kExitButtons.height / 3);
 }
 
 TEST(Menu, WithSoundOffNothingIsPlayedAndSoundOnPlays53AtOnce) {

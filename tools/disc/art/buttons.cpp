@@ -13,30 +13,43 @@ namespace {
 
 using namespace palette;
 
+// The exit's white cross on a button of radius r.
+Shape Cross(double cx, double cy, double r) {
+  const double arm = r * 0.36, width = std::max(1.6, r * 0.2);
+  return Union(Segment({cx - arm, cy - arm}, {cx + arm, cy + arm}, width), Segment({cx - arm, cy + arm}, {cx + arm, cy - arm}, width));
+}
+
 }  // namespace
 
-void DrawExitBadge(gfx::Bitmap& target, double cx, double cy, double r, bool lit) {
-  RoundButton(target, cx, cy, r, lit ? 0xFFFF9466u : 0xFFE0523Fu, lit ? 0xFFB8321Eu : 0xFF7E1A1Au, lit);
-  const double arm = r * 0.36, width = std::max(1.6, r * 0.2);
-  const Shape cross = Union(Segment({cx - arm, cy - arm}, {cx + arm, cy + arm}, width),
-                            Segment({cx - arm, cy + arm}, {cx + arm, cy - arm}, width));
+void DrawExitBadge(gfx::Bitmap& target, double cx, double cy, double r) {
+  RoundButton(target, cx, cy, r, 0xFFE0523Fu, 0xFF7E1A1Au);
+  const Shape cross = Cross(cx, cy, r);
   DropShadow(target, cross, r * 0.04, r * 0.07, 1, 0.6);
-  Fill(target, cross, lit ? 0xFFFFF6D8u : 0xFFFFFFFFu);
+  Fill(target, cross, kWhite);
   ButtonHighlight(target, cx, cy, r * 0.8);
 }
 
-gfx::Bitmap DrawExitButton(bool lit) {
-  const gfx::Rect area = shell::kExitButtons;
-  gfx::Bitmap b(area.width, area.height, 0x00000000u);
-  DrawExitBadge(b, area.width / 2.0, area.height / 2.0, 20, lit);
-  return b;
+gfx::Bitmap DrawExitButton(int size, bool lit) {
+  const double c = size / 2.0, r = size * 0.4;
+  gfx::Bitmap plain(size, size, 0x00000000u);
+  DrawExitBadge(plain, c, c, r);
+  if (!lit) return plain;
+  return LitOverPlain(plain, [&](gfx::Bitmap& b) {
+    LitRoundButton(b, c, c, r, 0xFFFFF0C8u, 0xFFFF9A50u, 0xFFE0482Au);
+    // On the bright face the cross keeps a dark red edge.
+    const Shape cross = Cross(c, c, r);
+    DropShadow(b, cross, r * 0.04, r * 0.07, 1, 0.7);
+    Fill(b, Grow(cross, 0.9), kInkLit, 0.8);
+    Fill(b, cross, kWhite);
+    ButtonHighlight(b, c, c, r * 0.8);
+  });
 }
 
 gfx::Bitmap DrawSoundButton(bool crossed) {
   const gfx::Rect area = shell::kSoundButtons;
   gfx::Bitmap b(area.width, area.height, 0x00000000u);
   const double cx = area.width / 2.0, cy = area.height / 2.0, r = 19;
-  RoundButton(b, cx, cy, r, 0xFF5C86E0u, 0xFF1E3470u, false);
+  RoundButton(b, cx, cy, r, 0xFF5C86E0u, 0xFF1E3470u);
   // The speaker faces right; its waves spread from its mouth.
   const double sx = cx - 6.5;
   const Shape speaker = Union(RoundRect({sx - 4.5, cy - 3.5, sx + 0.5, cy + 3.5}, 1),

@@ -54,18 +54,10 @@ void Write(const fs::path& folder, const std::string& name, const gfx::Bitmap& p
   gfx::WritePng(folder / (name + ".png"), picture);
 }
 
-// The exit pictures, plain and lit, `size` pixels square, transparent outside the button;
-// 50 pixels is the menu's own pair.
+// The exit pictures, plain and lit, `size` pixels square, transparent outside the button.
 void WriteExitPair(const fs::path& folder, const std::string& plain, const std::string& lit, int size) {
-  for (bool is_lit : {false, true}) {
-    gfx::Bitmap b(size, size, 0x00000000u);
-    if (size == 50) {
-      b = art::DrawExitButton(is_lit);
-    } else {
-      art::DrawExitBadge(b, size / 2.0, size / 2.0, size * 0.41, is_lit);
-    }
-    Write(folder, is_lit ? lit : plain, b);
-  }
+  Write(folder, plain, art::DrawExitButton(size, false));
+  Write(folder, lit, art::DrawExitButton(size, true));
 }
 
 Box BoxOf(const gfx::Rect& r) { return art::BoxOf(r); }

@@ -99,8 +99,8 @@ void BuildGame1Art(const fs::path& disc) {
   gfx::WritePng(folder / "m33.png", art::Crop(sheet, layout::kTurnSheet));
 
   gfx::WritePng(folder / "Image4.png", art::DrawPictureButton(lettering, layout::kPictureButton.width, layout::kPictureButton.height));
-  gfx::WritePng(folder / "out1.png", art::DrawExitButton(false));
-  gfx::WritePng(folder / "out2.png", art::DrawExitButton(true));
+  gfx::WritePng(folder / "out1.png", art::DrawExitButton(layout::kExitButtons.width, false));
+  gfx::WritePng(folder / "out2.png", art::DrawExitButton(layout::kExitButtons.width, true));
   const gfx::Rect help = layout::kHelpButtons;
   gfx::WritePng(folder / "out3.png", art::DrawHelpButton(lettering, help.width, help.height, false));
   gfx::WritePng(folder / "out4.png", art::DrawHelpButton(lettering, help.width, help.height, true));

@@ -182,20 +182,36 @@ void DrawGameTitle(gfx::Bitmap& target, Lettering& lettering, std::string_view u
   }
 }
 
-void DrawHelpBadge(gfx::Bitmap& target, Lettering& lettering, double cx, double cy, double r, bool lit) {
-  RoundButton(target, cx, cy, r, lit ? 0xFF8DB0FFu : 0xFF5C86E0u, lit ? 0xFF2D4EA8u : 0xFF1E3470u, lit);
+namespace {
+
+// The white "؟" of the help button, over a soft shadow; on the bright lit face the shadow
+// is denser, an edge that keeps the mark clear.
+void HelpMark(gfx::Bitmap& target, Lettering& lettering, double cx, double cy, double r, bool lit) {
   const Mask mark = lettering.Ink("؟", std::max(8, Round(r * 1.7)), true, cx, cy + 0.5);
-  Mask shadow = Shifted(Padded(mark, 3), 1, 1);
+  Mask shadow = Shifted(Padded(mark, 3), lit ? 0 : 1, 1);
   Blur(shadow, 1);
-  FillMask(target, shadow, kShadow, 0.6);
-  FillMask(target, mark, lit ? 0xFFFFF6D8u : kWhite);
+  if (lit) Strengthen(shadow, 2.5);
+  FillMask(target, shadow, lit ? 0xFF1E3470u : kShadow, lit ? 0.85 : 0.6);
+  FillMask(target, mark, kWhite);
   ButtonHighlight(target, cx, cy, r * 0.8);
 }
 
+}  // namespace
+
+void DrawHelpBadge(gfx::Bitmap& target, Lettering& lettering, double cx, double cy, double r) {
+  RoundButton(target, cx, cy, r, 0xFF5C86E0u, 0xFF1E3470u);
+  HelpMark(target, lettering, cx, cy, r, false);
+}
+
 gfx::Bitmap DrawHelpButton(Lettering& lettering, int width, int height, bool lit) {
-  gfx::Bitmap b = NewLayer(width, height);
-  DrawHelpBadge(b, lettering, width / 2.0, height / 2.0, std::min(width, height) * 0.41, lit);
-  return b;
+  const double cx = width / 2.0, cy = height / 2.0, r = std::min(width, height) * 0.41;
+  gfx::Bitmap plain = NewLayer(width, height);
+  DrawHelpBadge(plain, lettering, cx, cy, r);
+  if (!lit) return plain;
+  return LitOverPlain(plain, [&](gfx::Bitmap& b) {
+    LitRoundButton(b, cx, cy, r, 0xFFD2E2FFu, 0xFF7FA6FFu, 0xFF2F55B8u);
+    HelpMark(b, lettering, cx, cy, r, true);
+  });
 }
 
 gfx::Bitmap DrawPictureButton(Lettering& lettering, int width, int height) {

@@ -28,10 +28,11 @@ gfx::Bitmap DrawGameBackdrop(int width, int height, const std::vector<gfx::Rect>
 void DrawGameTitle(gfx::Bitmap& target, Lettering& lettering, std::string_view utf8, const Box& strip);
 
 // The round help button centred on cx, cy with radius r: a gold rim, a lapis face and a
-// white "؟"; lit, the face is brighter and the button glows.
-void DrawHelpBadge(gfx::Bitmap& target, Lettering& lettering, double cx, double cy, double r, bool lit);
+// white "؟".
+void DrawHelpBadge(gfx::Bitmap& target, Lettering& lettering, double cx, double cy, double r);
 // The help pictures, width x height (30 x 30 on every game screen), transparent outside
-// the button.
+// the button. Lit, the rim turns white gold and the face a bright sky blue, inside the
+// plain picture's opaque body (the lit picture lies under the plain one at first).
 gfx::Bitmap DrawHelpButton(Lettering& lettering, int width, int height, bool lit);
 
 // The picture button that shows the whole picture when a game ends, width x height (50 x 33),

@@ -65,8 +65,8 @@ void BuildMenuArt(const fs::path& disc) {
   }
   gfx::WritePng(menu / "ms1.png", art::DrawSoundButton(true));
   gfx::WritePng(menu / "ms2.png", art::DrawSoundButton(false));
-  gfx::WritePng(menu / "out1.png", art::DrawExitButton(false));
-  gfx::WritePng(menu / "out2.png", art::DrawExitButton(true));
+  gfx::WritePng(menu / "out1.png", art::DrawExitButton(shell::kExitButtons.width, false));
+  gfx::WritePng(menu / "out2.png", art::DrawExitButton(shell::kExitButtons.width, true));
 
   fs::create_directories(disc / "art" / "Tfmed1");
   fs::create_directories(disc / "art" / "Tfmed2");
