@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -223,6 +224,34 @@ TEST_F(CompetitionArtTest, ExitPairsShowOnlyThePlainLookUntilLitAndLitIsPlainlyB
     EXPECT_EQ(looks.lit_showing_through, 0) << lit;
     EXPECT_GT(looks.brighter_by, 35) << lit;
     EXPECT_GT(looks.share_changed, 0.4) << lit;
+  }
+}
+
+TEST_F(CompetitionArtTest, RoomNamesAreLargeEnoughToReadInEveryRoomPicture) {
+  // On the plaque's parchment the name's ink spans at least 20 rows: at that size the
+  // tallest letters, alef and lam, stand some 14 pixels high.
+  for (int room = 1; room <= 6; ++room) {
+    std::vector<std::string> names = {"ak" + std::to_string(room)};
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) names.push_back(names[0] + std::to_string(difficulty));
+    for (const std::string& name : names) {
+      const gfx::Bitmap picture = RoomPicture(name);
+      const gfx::Rect parchment = RoomNameParchment(picture.width());
+      // Clear of the rounded corners, where the frame comes in.
+      const gfx::Rect inside{parchment.left + 4, parchment.top + 1, parchment.width - 8, parchment.height - 2};
+      int light = 0, top = inside.bottom(), bottom = inside.top;
+      for (int y = inside.top; y < inside.bottom(); ++y) {
+        for (int x = inside.left; x < inside.right(); ++x) {
+          const double brightness = Brightness(picture.at(x, y));
+          light += brightness > 190;
+          if (brightness < 130) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+          }
+        }
+      }
+      EXPECT_GT(light, inside.width * inside.height / 2) << name << ": no parchment under the name";
+      EXPECT_GE(bottom - top, 20) << name;
+    }
   }
 }
 

@@ -23,6 +23,8 @@ constexpr const char* kPack = "data1/data017.dat";
 constexpr gfx::Rect kRoomPicture = competition::layout::unit4::kRoomPicture;
 // The question screens show the room at this size.
 constexpr int kQuestionWidth = 137, kQuestionHeight = 105;
+// The room's name on the small pictures, in pixels to the em: at 20 an alef is 15 pixels high.
+constexpr int kNameEm = 20, kSmallestNameEm = 18;
 
 // Where each pixel of a row `to` wide takes from a row `from` wide: the source pixels it
 // covers and how much of each.
@@ -100,15 +102,34 @@ void DrawDifficultyBadge(gfx::Bitmap& b, int difficulty) {
   }
 }
 
+// The room's name plaque redrawn over the small picture, where the film's own plaque has
+// shrunk past reading: a gold frame across the top, the name on its parchment in the
+// display face, its tallest letters some 14 pixels high.
+void DrawNamePlaque(gfx::Bitmap& b, art::Lettering& lettering, const char* name) {
+  const gfx::Rect parchment = RoomNameParchment(b.width());
+  const art::Box inner = art::BoxOf(parchment);
+  const art::Box plaque = inner.Inset(-3);
+  art::DropShadow(b, art::RoundRect(plaque, 6), 0.8, 1.2, 1, 0.6);
+  art::GoldFrame(b, plaque, 6, 2, false);
+  art::Fill(b, art::RoundRect(inner, 4), art::Vertical(inner, pal::kParchment, pal::kParchmentShade));
+  const int em = lettering.FittingEm(name, kNameEm, kSmallestNameEm, true, inner.width() - 8);
+  art::FillMask(b, lettering.Ink(name, em, true, inner.cx(), inner.cy()), pal::kInk);
+}
+
 }  // namespace
+
+gfx::Rect RoomNameParchment(int picture_width) { return {7, 4, picture_width - 14, 30}; }
 
 void BuildRoomPictures(const std::filesystem::path& disc) {
   art::Lettering lettering(disc);
   PackWriter pack;
   for (int room = 1; room <= 6; ++room) {
     const gfx::Bitmap still = films::DrawRoom(lettering, room);
-    pack.AddBitmap("AK" + std::to_string(room), Shrink(still, kRoomPicture.width, kRoomPicture.height));
-    const gfx::Bitmap small = Shrink(still, kQuestionWidth, kQuestionHeight);
+    gfx::Bitmap framed = Shrink(still, kRoomPicture.width, kRoomPicture.height);
+    DrawNamePlaque(framed, lettering, films::RoomName(room));
+    pack.AddBitmap("AK" + std::to_string(room), framed);
+    gfx::Bitmap small = Shrink(still, kQuestionWidth, kQuestionHeight);
+    DrawNamePlaque(small, lettering, films::RoomName(room));
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
       gfx::Bitmap picture = small;
       DrawDifficultyBadge(picture, difficulty);

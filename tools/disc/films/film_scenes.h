@@ -25,6 +25,8 @@ std::vector<RoomSegment> RoomSegments();
 // Room `number` (1..6) as the rooms film shows it standing still, kFilmWidth x kFilmHeight:
 // walls of its colour, the emblem of its subject in an arched niche, its name on a plaque.
 gfx::Bitmap DrawRoom(art::Lettering& lettering, int number);
+// The name of room `number` (1..6), UTF-8 in reading order, as its plaque shows it.
+const char* RoomName(int number);
 // The walk through the six rooms, laid out as RoomSegments() says.
 std::vector<std::uint8_t> RoomsFilm(art::Lettering& lettering);
 

@@ -109,6 +109,8 @@ void Emblem(gfx::Bitmap& b, int room, double cx, double cy) {
 
 }  // namespace
 
+const char* RoomName(int number) { return kRooms[static_cast<std::size_t>(number - 1)].name; }
+
 gfx::Bitmap DrawRoom(art::Lettering& lettering, int number) {
   const Room& room = kRooms[static_cast<std::size_t>(number - 1)];
   gfx::Bitmap b(kFilmWidth, kFilmHeight);
