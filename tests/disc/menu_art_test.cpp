@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "platform/gfx/cursor_file.h"
+#include "content/help_file.h"
 #include "platform/gfx/png_file.h"
 #include "shell/menu_entries.h"
 #include "tests/disc/pair_looks.h"
 #include "tests/support/temp_dir.h"
+#include "textentry/display_text.h"
+#include "tools/disc/art/entry_art.h"
 #include "tools/disc/fonts/display_fonts.h"
 
 namespace varendal::disc {
@@ -140,6 +143,15 @@ TEST_F(MenuArtTest, ExitButtonShowsOnlyItsPlainLookUntilLitAndLitIsPlainlyBright
   EXPECT_EQ(looks.lit_showing_through, 0);
   EXPECT_GT(looks.brighter_by, 35);
   EXPECT_GT(looks.share_changed, 0.4);
+}
+
+TEST_F(MenuArtTest, TheFirstGameHasOneNameOnItsCardAndInItsHelpTopic) {
+  // The card's name and the game screen's title are the entry's name; the help topic's
+  // title, written as display codes, must say the same through the same converter.
+  const std::string file = testing::ReadFile(disc() / "VARENDAL.HLP");
+  const auto topics = content::ParseHelpFile(file, "VARENDAL.HLP");
+  ASSERT_TRUE(topics.contains("cs38"));
+  EXPECT_EQ(topics.at("cs38").title, textentry::ToDisplayCodes(std::string("لعبة ") + art::EntryArtOf(1).name));
 }
 
 TEST_F(CursorsTest, LoadWithTheirHotSpotsOnTheFigure) {

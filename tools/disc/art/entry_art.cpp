@@ -12,7 +12,7 @@ namespace {
 using namespace palette;
 
 const std::array<EntryArt, 19> kEntries = {{
-    {1, "التكاثر", DrawCloneDuel, 120, 80, kTeal},
+    {1, "الاستنساخ والقفز", DrawCloneDuel, 120, 80, kTeal},
     {2, "سباق النرد", DrawDiceRace, 120, 80, kPlum},
     {3, "فك الشيفرة", DrawCipher, 120, 80, kLapis},
     {4, "السلال الثلاث", DrawSortingBaskets, 120, 80, kOlive},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/disc/art/card_name.h"
 #include "tools/disc/art/card_parts.h"
 #include "tools/disc/art/style.h"
 
@@ -13,7 +14,6 @@ namespace {
 using namespace palette;
 
 constexpr int kLargestName = 15;  // the names on the menu's cards, in pixels
-constexpr int kSmallestName = 10;
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -41,6 +41,25 @@ Box InkedPart(Lettering& lettering, const EntryArt& art) {
   return {(left - kMargin) / kScale, (top - kMargin) / kScale, (right - kMargin) / kScale, (bottom - kMargin) / kScale};
 }
 
+// The card of an entry on the menu, inside its hot spot.
+struct SmallCard {
+  Box card;
+  bool small;  // under 50 pixels high
+  double radius, band;
+  Box inner;  // the parchment inside the frame
+  double text_width;  // what the name may take of the parchment's width
+};
+SmallCard SmallCardOf(const shell::MenuEntry& entry) {
+  SmallCard c;
+  c.card = BoxOf(entry.hot_spot).Inset(2);
+  c.small = c.card.height() < 50;
+  c.radius = c.small ? 5.5 : 7;
+  c.band = c.small ? 1.5 : 2;
+  c.inner = c.card.Inset(c.band + 1);
+  c.text_width = c.inner.width() - 4;
+  return c;
+}
+
 }  // namespace
 
 void DrawEmblem(gfx::Bitmap& target, Lettering& lettering, const EntryArt& art, const Box& area, bool lit) {
@@ -63,23 +82,24 @@ void DrawEmblem(gfx::Bitmap& target, Lettering& lettering, const EntryArt& art, 
 
 void DrawEntryCard(gfx::Bitmap& target, Lettering& lettering, const shell::MenuEntry& entry, bool lit) {
   const EntryArt& art = EntryArtOf(entry.number);
-  const Box card = BoxOf(entry.hot_spot).Inset(2);
-  const bool small = card.height() < 50;
-  const double radius = small ? 5.5 : 7;
-  const double band = small ? 1.5 : 2;
-  CardFrame(target, card, radius, band, lit);
-  const Box inner = card.Inset(band + 1);
-  Fill(target, RoundRect(inner, radius - band),
-       Linear({0, inner.top}, {0, inner.bottom},
+  const SmallCard c = SmallCardOf(entry);
+  CardFrame(target, c.card, c.radius, c.band, lit);
+  Fill(target, RoundRect(c.inner, c.radius - c.band),
+       Linear({0, c.inner.top}, {0, c.inner.bottom},
               lit ? std::vector<Stop>{{0, 0xFFFFFBEAu}, {1, 0xFFFBE3A8u}} : std::vector<Stop>{{0, kParchment}, {1, kParchmentShade}}));
-  const double strip = std::clamp(std::round(card.height() * 0.24), 12.0, 18.0);
-  const Box tile{inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - strip};
-  GlazedTile(target, tile, std::max(2.0, radius - band - 1), art.tile, lit);
+  const double one_line = std::clamp(std::round(c.card.height() * 0.24), 12.0, 18.0);
+  const bool two_lines = !FitsOnOneLine(lettering, art.name, c.text_width);
+  // Two lines at the smallest size, so that the tile keeps room for the emblem.
+  const int largest = two_lines ? CardName::kSmallest : std::min(kLargestName, Round(one_line));
+  const CardName name = SetCardName(lettering, art.name, two_lines, largest, c.text_width);
+  // A name on two lines takes a higher strip from the tile.
+  const double strip = two_lines ? std::max(one_line, std::round(name.height() + 1)) : one_line;
+  const Box tile{c.inner.left + 1, c.inner.top + 1, c.inner.right - 1, c.inner.bottom - strip};
+  GlazedTile(target, tile, std::max(2.0, c.radius - c.band - 1), art.tile, lit);
   DrawEmblem(target, lettering, art, tile.Inset(2), lit);
-  const int em = lettering.FittingEm(art.name, std::min(kLargestName, Round(strip)), kSmallestName, true, inner.width() - 4);
-  Letters(target, lettering.Ink(art.name, em, true, inner.cx(), inner.bottom - strip / 2 + 0.5), lit ? kInkLit : kInk,
+  Letters(target, CardNameInk(lettering, name, c.inner.cx(), c.inner.bottom - strip / 2 + 0.5), lit ? kInkLit : kInk,
           kWhite, 0, 0);
-  if (lit) Glint(target, card.right - 4.5, card.top + 4.5, small ? 5 : 6.5);
+  if (lit) Glint(target, c.card.right - 4.5, c.card.top + 4.5, c.small ? 5 : 6.5);
 }
 
 gfx::Bitmap DrawLargePicture(Lettering& lettering, const shell::MenuEntry& entry) {
@@ -94,13 +114,16 @@ gfx::Bitmap DrawLargePicture(Lettering& lettering, const shell::MenuEntry& entry
   const Box inner = card.Inset(band + 1);
   Fill(picture, RoundRect(inner, radius - band),
        Linear({0, inner.top}, {0, inner.bottom}, {{0, 0xFFFFFBEAu}, {1, kParchmentShade}}));
-  const double ribbon = std::clamp(std::round(h * 0.2), 18.0, 36.0);
+  const double one_line = std::clamp(std::round(h * 0.2), 18.0, 36.0);
+  // The name takes as many lines as on the menu's card, so that the two look alike.
+  const bool two_lines = !FitsOnOneLine(lettering, art.name, SmallCardOf(entry).text_width);
+  const CardName name = SetCardName(lettering, art.name, two_lines, Round(one_line * 0.85), inner.width() - 22);
+  const double ribbon = two_lines ? std::max(one_line, std::round(name.height() + 4)) : one_line;
   const Box tile{inner.left + 2, inner.top + 2, inner.right - 2, inner.bottom - ribbon};
   GlazedTile(picture, tile, std::max(3.0, radius - band - 2), art.tile, true);
   DrawEmblem(picture, lettering, art, tile.Inset(3), true);
   const double cy = inner.bottom - ribbon / 2 + 0.5;
-  const int em = lettering.FittingEm(art.name, Round(ribbon * 0.85), kSmallestName, true, inner.width() - 22);
-  const Mask ink = lettering.Ink(art.name, em, true, inner.cx(), cy);
+  const Mask ink = CardNameInk(lettering, name, inner.cx(), cy);
   Letters(picture, ink, kInkLit, kGlow, 0, 0);
   // A small gold diamond at either end of the name.
   for (double side : {-1.0, 1.0}) {

@@ -3,6 +3,7 @@
 #include "games/clone_and_jump/game1_layout.h"
 #include "platform/gfx/png_file.h"
 #include "tools/disc/art/buttons.h"
+#include "tools/disc/art/entry_art.h"
 #include "tools/disc/art/game_frame_art.h"
 #include "tools/disc/art/lettering.h"
 #include "tools/disc/board_squares.h"
@@ -13,8 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace layout = games::clone_and_jump::layout;
 using art::Player;
-
-constexpr const char* kTitle = "الاستنساخ والقفز";
 
 // The panel's pictures are cut from one drawing in the panel's coordinates that reaches as
 // far as the turn sheet does (past the panel's right and bottom edges).
@@ -41,7 +40,8 @@ gfx::Bitmap Background(art::Lettering& lettering, gfx::Bitmap& before_card) {
       {{panel.left, 0, panel.width, panel.top}, layout::kPictureButton, layout::kNewGameArt, layout::kExitButtons,
        InScreen(layout::kHelpButtons), InScreen(layout::kTurnBox1), InScreen(layout::kTurnBox2)},
       moon);
-  art::DrawGameTitle(screen, lettering, kTitle, title);
+  // The game's one name, as its menu card says it.
+  art::DrawGameTitle(screen, lettering, art::EntryArtOf(1).name, title);
   art::DrawBoardFrame(screen, panel.left, panel.top);
   before_card = screen;
   art::DrawNewGameCard(screen, lettering, layout::kNewGameArea, false);
