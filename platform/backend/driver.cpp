@@ -47,10 +47,12 @@ std::string Driver::Describe(const ui::Control& control) {
   return line.str();
 }
 
-void Driver::Dump(const ui::Control& control) {
+// Children stand under their container, two blanks further in, so that a position (always
+// relative to the parent) can be read against the line it is relative to.
+void Driver::Dump(const ui::Control& control, const std::string& indent) {
   for (const auto& child : control.children()) {
-    out_ << "  " << Describe(*child) << '\n';
-    Dump(*child);
+    out_ << indent << Describe(*child) << '\n';
+    Dump(*child, indent + "  ");
   }
 }
 
@@ -130,7 +132,7 @@ bool Driver::Run(const std::string& line) {
   } else if (command == "dump" && args.empty()) {
     if (ui::Form* top = app_.TopForm()) {
       out_ << Describe(*top) << '\n';
-      Dump(*top);
+      Dump(*top, "  ");
     } else {
       out_ << "no form\n";
     }

@@ -31,7 +31,7 @@ class Driver {
   bool Run(const std::string& line);
   void Mouse(ui::InputEvent::Kind kind, int x, int y, ui::MouseButton button);
   void Key(int code, bool shift, unsigned char character);
-  void Dump(const ui::Control& control);
+  void Dump(const ui::Control& control, const std::string& indent);
 
   ui::Application& app_;
   HeadlessBackend& backend_;

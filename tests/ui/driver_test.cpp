@@ -6,6 +6,7 @@
 #include "platform/gfx/png_file.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/timer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ui_harness.h"
@@ -23,6 +24,13 @@ class Clock : public Form {
     seconds = &Create<Label>(*this, "tl2");
     seconds->SetBounds(100, 10, 50, 20);
     seconds->SetCaption("0");
+    // A container in a container: each child's place is relative to its parent.
+    Panel& board = Create<Panel>(*this, "pm1");
+    board.SetBounds(200, 100, 300, 200);
+    Create<Image>(board, "m1").SetBounds(5, 6, 20, 20);
+    Panel& tray = Create<Panel>(board, "pm2");
+    tray.SetBounds(50, 60, 100, 80);
+    Create<Image>(tray, "m2").SetBounds(1, 2, 3, 4);
     Timer& timer = Create<Timer>(*this, "Timer1", 1000);
     timer.OnTimer = [this](Timer&) { seconds->SetCaption(std::to_string(std::stoi(seconds->caption()) + 1)); };
     OnKeyDown = [this](Form&, int& key, unsigned) {
@@ -54,6 +62,10 @@ TEST(Driver, PlaysCommandsAndPrintsTheLogWithTimes) {
             "Form TClock 0 0 640 480 visible \"\" 0 none\n"
             "  Image mg1 10 10 40 20 visible \"\" 2 none\n"
             "  Label tl2 100 10 50 20 visible \"2\" 0 none\n"
+            "  Panel pm1 200 100 300 200 visible \"\" 0 none\n"
+            "    Image m1 5 6 20 20 visible \"\" 0 none\n"
+            "    Panel pm2 50 60 100 80 visible \"\" 0 none\n"
+            "      Image m2 1 2 3 4 visible \"\" 0 none\n"
             "  Timer Timer1 0 0 0 0 hidden \"\" 0 none\n");
   EXPECT_EQ(seeded, 42u);
   EXPECT_EQ(gfx::ReadPng(dir / "shot.png", "shot").width(), 640);
