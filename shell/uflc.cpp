@@ -45,8 +45,10 @@ TFFLIC::TFFLIC(ui::Application& app, Shell& shell, std::function<void()> show_me
     SkipIntro(true);
     return false;
   };
+  // The picture fills the form, also once the form has grown to the full screen.
   OnShow = [this](Form&) {
     SetSize(640, 480);
+    Image1->SetBounds(0, 0, client_width(), client_height());
     CenterOnDesktop();
   };
 }

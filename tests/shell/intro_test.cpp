@@ -68,6 +68,19 @@ TEST_F(IntroTest, ClickingBeforeTheFilmHasStartedChangesNothing) {
   EXPECT_GE(std::stol(lines[4]), 6900) << "the early key skipped nothing";
 }
 
+// Designed at 640x433, the form grows to 640x480 when shown; its picture, which takes the
+// clicks that skip the film, grows with it and covers the form to the bottom.
+TEST(Intro, ThePictureFillsTheFormOnceShown) {
+  ProgramRun run;
+  const std::string out = run.Drive("wait 50\ndump\n");
+  const Lines form = ProgramRun::Lines(out, "Form TFFLIC ");
+  const Lines picture = ProgramRun::Lines(out, " Image1 ");
+  ASSERT_EQ(form.size(), 1u) << out;
+  ASSERT_EQ(picture.size(), 1u) << out;
+  EXPECT_EQ(form[0].substr(0, form[0].find(" visible")), "Form TFFLIC 0 0 640 480");
+  EXPECT_EQ(picture[0].substr(0, picture[0].find(" visible")), "  Image Image1 0 0 640 480");
+}
+
 TEST(Intro, AMissingOrCorruptFilmShowsTheMenuAtTheFirstTickWithTheEffect) {
   testing::TempDir copy;
   std::filesystem::copy(app::SampleDiscLocation(), copy.path(), std::filesystem::copy_options::recursive);
