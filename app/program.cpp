@@ -89,8 +89,10 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     driver = std::make_unique<backend::Driver>(app, *headless, in, out);
     driver->on_seed = [&](std::uint64_t n) { shell.random().Seed(n); };
   } else {
-    shell.help_viewer = [&disc, &app](const std::filesystem::path& file, const std::string& topic) {
-      if (auto failed = shell::LaunchHelpViewer(file, topic, disc.Find("read01.ttf"), disc.Find("read01b.ttf"))) {
+    // The viewer opens at the program's own factor, so that its window matches the program's.
+    const shell::HelpViewerStart viewer{disc.Find("read01.ttf"), disc.Find("read01b.ttf"), options.scale};
+    shell.help_viewer = [viewer, &app](const std::filesystem::path& file, const std::string& topic) {
+      if (auto failed = shell::LaunchHelpViewer(file, topic, viewer)) {
         app.Log("help failed: " + *failed);
       }
     };

@@ -26,15 +26,21 @@ std::filesystem::path FindViewer() {
 
 }  // namespace
 
+std::vector<std::string> HelpViewerCommand(const std::filesystem::path& viewer, const std::filesystem::path& help_file,
+                                           const std::string& topic, const HelpViewerStart& start) {
+  std::vector<std::string> args = {viewer.string()};
+  if (start.font) args.insert(args.end(), {"--font", start.font->string()});
+  if (start.bold_font) args.insert(args.end(), {"--bold-font", start.bold_font->string()});
+  if (start.scale > 0) args.insert(args.end(), {"--scale", std::to_string(start.scale)});
+  args.insert(args.end(), {help_file.string(), topic});
+  return args;
+}
+
 std::optional<std::string> LaunchHelpViewer(const std::filesystem::path& help_file, const std::string& topic,
-                                            const std::optional<std::filesystem::path>& font,
-                                            const std::optional<std::filesystem::path>& bold_font) {
+                                            const HelpViewerStart& start) {
   // The viewer runs on its own; nobody waits for it, so its end leaves no zombie behind.
   ::signal(SIGCHLD, SIG_IGN);
-  std::vector<std::string> args = {FindViewer().string()};
-  if (font) args.insert(args.end(), {"--font", font->string()});
-  if (bold_font) args.insert(args.end(), {"--bold-font", bold_font->string()});
-  args.insert(args.end(), {help_file.string(), topic});
+  std::vector<std::string> args = HelpViewerCommand(FindViewer(), help_file, topic, start);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

@@ -8,8 +8,10 @@
 namespace varendal::help {
 namespace {
 
+constexpr int kMargin = 20;
+constexpr int kLineWidth = ui::Application::kDesktopWidth - 2 * kMargin;
 constexpr int kTextTop = 70;
-constexpr int kTextHeight = 380;
+constexpr int kTextHeight = ui::Application::kDesktopHeight - kTextTop - kMargin;
 
 }  // namespace
 
@@ -17,18 +19,19 @@ THelpViewer::THelpViewer(ui::Application& app, const content::HelpTopic& topic)
     : Form(app, "THelpViewer"), lines_(topic.lines) {
   caption = "varendal";
   color = gfx::MakePixel(250, 244, 226);
-  SetBorder(Border::kSingle);
-  SetClientSize(600, 460);
-  CenterOnDesktop();
+  // The viewer's window is its whole desktop, framed by the window manager: the form fills
+  // it, without a frame or title bar of its own.
+  SetBorder(Border::kNone);
+  SetBounds(0, 0, ui::Application::kDesktopWidth, ui::Application::kDesktopHeight);
 
   title_ = &ui::Create<ui::Label>(*this, "Title");
-  title_->SetBounds(20, 14, 560, 44);
+  title_->SetBounds(kMargin, 14, kLineWidth, 44);
   title_->alignment = ui::Label::Alignment::kRight;
   title_->font = {"Read01", 24, 0, true, gfx::MakePixel(120, 40, 20)};
   title_->SetCaption(topic.title);
 
   text_ = &ui::Create<ui::Label>(*this, "Text");
-  text_->SetBounds(20, kTextTop, 560, kTextHeight);
+  text_->SetBounds(kMargin, kTextTop, kLineWidth, kTextHeight);
   text_->alignment = ui::Label::Alignment::kRight;
   text_->font = {"Read01", 16, 0, false, gfx::MakePixel(30, 30, 30)};
   ShowLines();

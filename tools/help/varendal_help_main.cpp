@@ -1,5 +1,5 @@
-// varendal-help [--font FILE] [--bold-font FILE] HELPFILE TOPIC: shows one topic of the
-// program's help file in a window of its own.
+// varendal-help [--font FILE] [--bold-font FILE] [--scale N] HELPFILE TOPIC: shows one topic
+// of the program's help file in a window of its own, at the program's scale.
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -12,35 +12,32 @@
 #include "platform/ui/application.h"
 #include "content/help_file.h"
 #include "tools/help/help_viewer.h"
+#include "tools/help/help_viewer_arguments.h"
 
 int main(int argc, char** argv) {
   using namespace varendal;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  text::FontLibrary fonts;
-  std::vector<std::string> rest;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--font" || args[i] == "--bold-font") && i + 1 < args.size()) {
-      fonts.RegisterFontFile(args[i + 1], "Read01", args[i] == "--bold-font");
-      ++i;
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
-  if (rest.size() != 2) {
-    std::cerr << "usage: varendal-help [--font FILE] [--bold-font FILE] HELPFILE TOPIC\n";
+  help::HelpViewerArguments args;
+  try {
+    args = help::ParseHelpViewerArguments(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const help::HelpViewerArgumentsError& error) {
+    std::cerr << "varendal-help: " << error.message << '\n' << help::kHelpViewerUsage;
     return 2;
   }
+  text::FontLibrary fonts;
+  if (args.font) fonts.RegisterFontFile(*args.font, "Read01", false);
+  if (args.bold_font) fonts.RegisterFontFile(*args.bold_font, "Read01", true);
   try {
-    std::ifstream in(rest[0], std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + rest[0]);
+    std::ifstream in(args.help_file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + args.help_file);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto topics = content::ParseHelpFile(bytes, rest[0]);
-    const auto topic = topics.find(rest[1]);
-    if (topic == topics.end()) throw std::runtime_error(rest[0] + ": no topic " + rest[1]);
+    const auto topics = content::ParseHelpFile(bytes, args.help_file);
+    const auto topic = topics.find(args.topic);
+    if (topic == topics.end()) throw std::runtime_error(args.help_file + ": no topic " + args.topic);
 
     backend::SdlBackendOptions window;
     window.window = true;
     window.fullscreen = false;
+    window.scale = args.scale;
     backend::SdlBackend backend(window);
     ui::Application app(backend, fonts);
     app.CreateForm<help::THelpViewer>(topic->second).Show();
