@@ -18,6 +18,7 @@
 #include "platform/media/media_player.h"
 #include "platform/sys/disc.h"
 #include "platform/sys/private_directory.h"
+#include "platform/sys/scratch_file.h"
 #include "platform/sys/single_instance.h"
 #include "platform/text/font_library.h"
 #include "platform/ui/application.h"
@@ -118,6 +119,9 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   if (hooks.after_first_frame) hooks.after_first_frame(app);
   effects.Open();
   app.Run();
+  // Told to end (a stop signal, the input's end) while a film screen was open, the film's
+  // scratch copy is still there.
+  if (!shell.scratch().dir.empty()) sys::RemoveScratchFile(shell.scratch().File("~~~.mpg"));
   if (headless) out << app.Now() << " end\n" << std::flush;
   fonts.WithdrawFontFiles();
   return 0;

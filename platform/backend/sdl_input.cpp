@@ -115,7 +115,9 @@ void TranslateSdlEvent(const SDL_Event& event, std::vector<InputEvent>& out) {
     case SDL_KEYUP: Key(event.key, out); break;
     case SDL_TEXTINPUT: Text(event.text, out); break;
     case SDL_WINDOWEVENT: Window(event.window, out); break;
-    case SDL_QUIT: out.push_back(InputEvent{.kind = Kind::kClose}); break;
+    // With the window's close as a window event of its own, SDL's quit event only comes from
+    // SIGTERM or SIGINT (a logout, Ctrl+C): the program ends at once, not as a close request.
+    case SDL_QUIT: out.push_back(InputEvent{.kind = Kind::kQuit}); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: out.push_back(InputEvent{.kind = Kind::kRedraw}); break;
     default: break;

@@ -334,14 +334,21 @@ TEST_F(SdlBackendTest, MouseComesInDesktopCoordinatesWithButtonBits) {
 }
 
 TEST_F(SdlBackendTest, CloseRequestsGiveOneCloseEach) {
-  Push(Simple(SDL_QUIT));
   Push(Key(SDL_KEYDOWN, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT));
   SDL_Event close = Simple(SDL_WINDOWEVENT);
   close.window.event = SDL_WINDOWEVENT_CLOSE;
   Push(close);
   std::vector<InputEvent> events = Drain();
-  ASSERT_EQ(events.size(), 3u);
+  ASSERT_EQ(events.size(), 2u);
   for (const InputEvent& event : events) EXPECT_EQ(event.kind, Kind::kClose);
+}
+
+// SDL's quit event comes of SIGTERM or SIGINT: the program ends, no screen is asked.
+TEST_F(SdlBackendTest, SdlsQuitEndsTheProgram) {
+  Push(Simple(SDL_QUIT));
+  std::vector<InputEvent> events = Drain();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, Kind::kQuit);
 }
 
 TEST_F(SdlBackendTest, ExposedWindowAsksForARedraw) {
