@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
+#include "platform/ui/place.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/text_box.h"
 
@@ -23,16 +24,14 @@ constexpr int kEmptyCaretInset = 2;
 gfx::FontSpec NameFont() { return gfx::FontSpec{.face = "Read01", .pixels = 19, .bold = true}; }
 
 ui::Memo& AddNameBuffer(ui::Form& form, const char* name, const gfx::Rect& at) {
-  ui::Memo& buffer = ui::Create<ui::Memo>(form, name);
-  buffer.SetBounds(at.left, at.top, at.width, at.height);
+  ui::Memo& buffer = ui::Place<ui::Memo>(form, name, at);
   buffer.font = NameFont();
   buffer.max_length = kBufferMaxLength;
   return buffer;
 }
 
 ui::Label& AddNameLabel(ui::Form& form, const char* name, const gfx::Rect& at) {
-  ui::Label& label = ui::Create<ui::Label>(form, name);
-  label.SetBounds(at.left, at.top, at.width, at.height);
+  ui::Label& label = ui::Place<ui::Label>(form, name, at);
   label.alignment = ui::Label::Alignment::kRight;
   label.font = NameFont();
   label.transparent = false;

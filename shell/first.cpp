@@ -6,6 +6,7 @@
 #include "platform/sys/scratch_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
+#include "platform/ui/place.h"
 #include "platform/ui/timer.h"
 #include "shell/lit_looks.h"
 #include "shell/menu_entries.h"
@@ -15,8 +16,7 @@ namespace varendal::shell {
 namespace {
 
 ui::Image& Picture(ui::Form& form, Shell& shell, const std::string& name, const gfx::Rect& at) {
-  ui::Image& image = ui::Create<ui::Image>(form, name);
-  image.SetBounds(at.left, at.top, at.width, at.height);
+  ui::Image& image = ui::Place<ui::Image>(form, name, at);
   shell.LoadArt(image, form.class_name());
   return image;
 }
@@ -37,9 +37,7 @@ TFfirst::TFfirst(ui::Application& app, Shell& shell) : Form(app, "TFfirst"), she
     large.Hide();
     large_[static_cast<std::size_t>(entry.number - 1)] = &large;
   }
-  mggg19 = &ui::Create<ui::Image>(*this, "mggg19");
-  mggg19->SetBounds(kMenuEntries[18].large_picture.left, kMenuEntries[18].large_picture.top,
-                    kMenuEntries[18].large_picture.width, kMenuEntries[18].large_picture.height);
+  mggg19 = &ui::Place<ui::Image>(*this, "mggg19", kMenuEntries[18].large_picture);
   mggg19->AssignPicture(*large_[18]);
   mggg19->SendToBack();
 
@@ -48,8 +46,7 @@ TFfirst::TFfirst(ui::Application& app, Shell& shell) : Form(app, "TFfirst"), she
   m1->OnClick = [this](ui::Control&) { BackgroundClicked(); };
 
   for (const MenuEntry& entry : kMenuEntries) {
-    ui::Image& spot = ui::Create<ui::Image>(*this, "mg" + std::to_string(entry.number));
-    spot.SetBounds(entry.hot_spot.left, entry.hot_spot.top, entry.hot_spot.width, entry.hot_spot.height);
+    ui::Image& spot = ui::Place<ui::Image>(*this, "mg" + std::to_string(entry.number), entry.hot_spot);
     spot.tag = entry.number;
     spot.SetCursor(2);
     spots_[static_cast<std::size_t>(entry.number - 1)] = &spot;

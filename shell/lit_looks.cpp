@@ -1,6 +1,7 @@
 #include "shell/lit_looks.h"
 
 #include "platform/ui/image.h"
+#include "platform/ui/place.h"
 #include "shell/shell.h"
 
 namespace varendal::shell {
@@ -8,8 +9,7 @@ namespace {
 
 ui::Image& Button(ui::Control& parent, Shell& shell, const std::string& form_class, const std::string& name,
                   const gfx::Rect& r) {
-  ui::Image& image = ui::Create<ui::Image>(parent, name);
-  image.SetBounds(r.left, r.top, r.width, r.height);
+  ui::Image& image = ui::Place<ui::Image>(parent, name, r);
   shell.LoadArt(image, form_class);
   image.center = true;
   image.transparent = true;

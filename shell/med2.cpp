@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/place.h"
 #include "shell/message_tables.h"
 #include "shell/shell.h"
 
@@ -10,8 +11,7 @@ namespace varendal::shell {
 namespace {
 
 ui::Label& TextLabel(ui::Form& form, const char* name, gfx::Rect bounds) {
-  ui::Label& label = ui::Create<ui::Label>(form, name);
-  label.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  ui::Label& label = ui::Place<ui::Label>(form, name, bounds);
   label.alignment = ui::Label::Alignment::kRight;
   label.font = {"Read01", 24, 0, true, gfx::MakePixel(0, 0, 0)};
   return label;
