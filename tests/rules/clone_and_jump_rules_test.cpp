@@ -29,9 +29,13 @@ int Column(int square) { return (square - 1) % 8; }
 int Steps(int a, int b) { return std::max(std::abs(Row(a) - Row(b)), std::abs(Column(a) - Column(b))); }
 
 std::string Squares(const std::vector<int>& squares) {
-  std::string out;
-  for (int s : squares) out += (out.empty() ? "" : " ") + std::to_string(s);
-  return "{" + out + "}";
+  std::string out = "{";
+  for (std::size_t i = 0; i < squares.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += std::to_string(squares[i]);
+  }
+  out += '}';
+  return out;
 }
 
 class CloneAndJumpTest : public ::testing::Test {
