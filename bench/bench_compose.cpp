@@ -1,5 +1,6 @@
-// Composing one 640x480 frame of a board screen: a background, a board panel with its own
-// background, and 64 tiles of 48x48, the last drawn with a dotted owner mark.
+// Composing one whole 640x480 frame of a board screen (all of it marked as changed, as when
+// the screen opens): a background, a board panel with its own background, and 64 tiles of
+// 48x48, the last drawn with a dotted owner mark.
 #include <benchmark/benchmark.h>
 
 #include "platform/backend/headless_backend.h"
@@ -46,6 +47,7 @@ void BM_ComposeBoardScreen(benchmark::State& state) {
   counter.SetCaption("32");
   form.Show();
   for (auto _ : state) {
+    app.Invalidate();
     const gfx::Bitmap& frame = app.Compose();
     benchmark::DoNotOptimize(frame.pixels().data());
   }

@@ -1,17 +1,44 @@
-// How much processor time the SDL backend takes while nothing happens: one window at
-// factor 1 shows one frame, then the program waits for events for 10 seconds of wall time.
-// Run it under a display, e.g. `xvfb-run -a build/bench/measure_idle_cpu`. A waiting
-// backend sleeps in the window system; anything near a whole percent means it polls.
+// How much processor time the program takes while nothing happens, in a window at factor 1,
+// for 10 seconds of wall time each:
+//
+//  - the bare window: one frame shown, then waiting for events;
+//  - the clone-and-jump duel's screen over the menu, waiting for a move;
+//  - the player-count screen over the menu, its two wipes stepping every 100 ms each, as it
+//    is composed (only what changed) and, for comparison, composed whole at every step.
+//
+// Run it under a display, e.g. `xvfb-run -a build/bench/measure_idle_cpu`. A waiting backend
+// sleeps in the window system; anything near a whole percent means it polls or draws too
+// much. The pass line: the player-count screen waits at no more than kAllowedRatio times a
+// game screen's cost, or within kSlack points of it (both are a small fraction of one
+// percent, where the measure's own noise is of that order); the program exits with
+// status 1 otherwise.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
+#include "app/competition_screens.h"
+#include "app/game_screens.h"
+#include "bench/sample_disc_program.h"
+#include "competition/competition_state.h"
+#include "competition/lab1.h"
+#include "games/clone_and_jump/game1.h"
 #include "platform/backend/sdl_backend.h"
+#include "platform/ui/timer.h"
+#include "shell/first.h"
+#include "shell/med3.h"
 
 namespace {
+
+using namespace varendal;
+
+constexpr std::uint64_t kIdleMs = 10000;
+constexpr double kAllowedRatio = 2;
+constexpr double kSlack = 0.2;  // percentage points
 
 double ProcessCpuSeconds() {
   rusage usage{};
@@ -20,28 +47,111 @@ double ProcessCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+backend::SdlBackendOptions Window() { return {.fullscreen = false, .scale = 1, .window = true}; }
+
+// The share of one core that the process takes from Start on, in percent of the wall time.
+class CpuShare {
+ public:
+  void Start() {
+    wall_start_ = std::chrono::steady_clock::now();
+    cpu_start_ = ProcessCpuSeconds();
+  }
+  double Percent() const {
+    const double cpu = ProcessCpuSeconds() - cpu_start_;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start_).count();
+    return 100.0 * cpu / wall;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point wall_start_;
+  double cpu_start_ = 0;
+};
+
+double BareWindow() {
+  backend::SdlBackend sdl(Window());
+  sdl.PresentAll(gfx::Bitmap(640, 480, gfx::MakePixel(0, 64, 128)));
+  CpuShare share;
+  share.Start();
+  const std::uint64_t deadline = sdl.Now() + kIdleMs;
+  while (sdl.Now() < deadline) sdl.WaitEvent(deadline);
+  return share.Percent();
+}
+
+// The program's screens in a window on the sample disc: the backdrop, the menu above it.
+struct WindowProgram {
+  explicit WindowProgram(bool full) : disc({VARENDAL_SAMPLE_DISC_DIR}), app(window, fonts), shell(app, disc, effects, 1) {
+    if (auto file = disc.Find("read01.ttf")) fonts.RegisterFontFile(*file, "Read01", false);
+    if (auto file = disc.Find("read01b.ttf")) fonts.RegisterFontFile(*file, "Read01", true);
+    content::LocateScratchDir(shell.scratch());
+    app::RegisterGameScreens(shell);
+    app::RegisterCompetitionScreens(shell, competition);
+    menu = &app.CreateForm<shell::TFfirst>(shell);
+    app.CreateForm<shell::Tfmed3>();
+    menu->Show();
+    app.SetFullComposition(full);
+    effects.Open();  // as the program does: its sound thread runs under every screen alike
+  }
+  // Shows the screen, lets it settle for a second, then measures it waiting; one run of the
+  // event loop, ended by a timer.
+  double Wait(ui::Form& screen) {
+    screen.Show();
+    CpuShare share;
+    double percent = 0;
+    ui::Timer& settled = ui::Create<ui::Timer>(*menu, "Settled", 1000);
+    settled.OnTimer = [&](ui::Timer& timer) {
+      timer.Stop();
+      share.Start();
+    };
+    ui::Timer& end = ui::Create<ui::Timer>(*menu, "End", 1000 + kIdleMs);
+    end.OnTimer = [&](ui::Timer& timer) {
+      timer.Stop();
+      percent = share.Percent();
+      app.Terminate();
+    };
+    app.Run();
+    return percent;
+  }
+
+  sys::Disc disc;
+  backend::SdlBackend window{Window()};
+  text::FontLibrary fonts;
+  ui::Application app;
+  media::EffectPlayer effects{true};
+  shell::Shell shell;
+  competition::CompetitionState competition;
+  shell::TFfirst* menu = nullptr;
+};
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    using namespace varendal;
-    backend::SdlBackend sdl(backend::SdlBackendOptions{.fullscreen = false, .scale = 1, .window = true});
-    sdl.PresentAll(gfx::Bitmap(640, 480, gfx::MakePixel(0, 64, 128)));
-
-    constexpr std::uint64_t kIdleMs = 10000;
-    auto wall_start = std::chrono::steady_clock::now();
-    double cpu_start = ProcessCpuSeconds();
-    std::uint64_t deadline = sdl.Now() + kIdleMs;
-    int events = 0;
-    while (sdl.Now() < deadline) {
-      if (sdl.WaitEvent(deadline)) ++events;
+    bench::UseOwnRuntimeDir("varendal-measure-idle-cpu");
+    // Arguments pick the cases (bare, game, wipes-whole, wipes); none: all of them.
+    const auto wanted = [&](std::string_view name) {
+      return argc < 2 || std::find(argv + 1, argv + argc, name) != argv + argc;
+    };
+    std::printf("idle CPU over %.0f s each, in %% of one core:\n", static_cast<double>(kIdleMs) / 1000);
+    if (wanted("bare")) std::printf("  the bare window:                          %6.3f\n", BareWindow());
+    double game = -1;
+    if (wanted("game")) {
+      WindowProgram program(false);
+      game = program.Wait(program.app.CreateForm<games::clone_and_jump::TFgame1>(program.shell));
+      std::printf("  the clone-and-jump screen:                %6.3f\n", game);
     }
-    double cpu = ProcessCpuSeconds() - cpu_start;
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-
-    std::printf("idle CPU over 10 s: %.3f%% of one core\n", 100.0 * cpu / wall);
-    std::printf("(%.3f s of processor time in %.3f s, %d events)\n", cpu, wall, events);
-    return 0;
+    double wipes = -1;
+    for (bool full : {true, false}) {
+      if (!wanted(full ? "wipes-whole" : "wipes")) continue;
+      WindowProgram program(full);
+      const double share = program.Wait(program.app.CreateForm<competition::Tlab11>(program.shell, program.competition));
+      std::printf("  the player-count screen%s %6.3f\n", full ? ", composed whole: " : ":                 ", share);
+      if (!full) wipes = share;
+    }
+    if (game < 0 || wipes < 0) return 0;
+    const bool pass = wipes <= kAllowedRatio * game || wipes <= game + kSlack;
+    std::printf("player-count screen against the game screen: needs <= %.0fx or <= %.1f points more: %s\n",
+                kAllowedRatio, kSlack, pass ? "pass" : "FAIL");
+    return pass ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "measure_idle_cpu: %s\n", error.what());
     return 1;

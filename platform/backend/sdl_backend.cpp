@@ -8,6 +8,7 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl_input.h"
 
@@ -77,6 +78,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), st
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) FailWithSdlError("cannot create a renderer");
+  SDL_RendererInfo info;
+  keeps_frame_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Whole factors only, the rest of the window black; mouse events come in desktop pixels.
   if (SDL_RenderSetLogicalSize(renderer_.get(), kDesktopWidth, kDesktopHeight) != 0 ||
       SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE) != 0) {
@@ -114,6 +117,7 @@ void SdlBackend::ToggleFullscreen() {
   }
   // Not every window system reports the new size; draw again in any case.
   pending_.push_back(ui::InputEvent{.kind = ui::InputEvent::Kind::kRedraw});
+  frame_stale_ = true;
 }
 
 std::uint64_t SdlBackend::Now() { return SDL_GetTicks64() - start_; }
@@ -125,6 +129,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
   }
   translated_.clear();
   TranslateSdlEvent(event, translated_);
+  for (const ui::InputEvent& translated : translated_) {
+    if (translated.kind == ui::InputEvent::Kind::kRedraw) frame_stale_ = true;
+  }
   pending_.insert(pending_.end(), translated_.begin(), translated_.end());
 }
 
@@ -165,6 +172,7 @@ void SdlBackend::Draw() {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  frame_stale_ = false;
 }
 
 void SdlBackend::Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> changed) {
@@ -172,6 +180,7 @@ void SdlBackend::Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> 
     throw std::invalid_argument("SdlBackend::Present: the desktop is not 640x480");
   }
   // Only the rows of the changed parts travel to the texture.
+  std::vector<SDL_Rect> parts;
   for (const gfx::Rect& area : changed) {
     const gfx::Rect part = area.Intersect({0, 0, kDesktopWidth, kDesktopHeight});
     if (part.empty()) continue;
@@ -180,8 +189,16 @@ void SdlBackend::Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> 
                           kDesktopWidth * static_cast<int>(sizeof(gfx::Pixel))) != 0) {
       FailWithSdlError("cannot upload the desktop");
     }
+    parts.push_back(rect);
   }
-  Draw();
+  // The software renderer draws into the window's own picture, which stays from one present
+  // to the next: there the changed parts alone are drawn again (the whole frame costs ten
+  // times as much). Other renderers leave their frame undefined after a present.
+  if (keeps_frame_ && !frame_stale_) {
+    for (const SDL_Rect& rect : parts) SDL_RenderCopy(renderer_.get(), texture_.get(), &rect, &rect);
+  } else {
+    Draw();
+  }
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -192,7 +209,7 @@ gfx::Bitmap SdlBackend::ReadScreen() {
   float scale_y = 1;
   SDL_RenderGetScale(renderer_.get(), &scale_x, &scale_y);
   gfx::Bitmap screen(static_cast<int>(kDesktopWidth * scale_x), static_cast<int>(kDesktopHeight * scale_y));
-  Draw();
+  if (!keeps_frame_) Draw();
   // Without a rectangle SDL reads the desktop's part of the window, in the window's pixels.
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, screen.pixels().data(),
                            screen.width() * static_cast<int>(sizeof(gfx::Pixel))) != 0) {

@@ -44,7 +44,8 @@ class SdlBackend final : public ui::Backend {
   void SetCursor(const gfx::CursorImage* cursor) override;
 
   // What the window shows, in its own pixels (the desktop times the factor, without the
-  // border): the last presented desktop drawn again and read back. For tests and screenshots.
+  // border), read back (drawn again first where the renderer keeps no frame). For tests
+  // and screenshots.
   gfx::Bitmap ReadScreen();
 
  private:
@@ -80,6 +81,8 @@ class SdlBackend final : public ui::Backend {
   CursorCache cursors_{cursor_driver_};
   std::deque<ui::InputEvent> pending_;
   std::vector<ui::InputEvent> translated_;
+  bool keeps_frame_ = false;  // the renderer's frame stays from one present to the next
+  bool frame_stale_ = true;   // the window changed since the frame was drawn whole
 };
 
 }  // namespace varendal::backend
