@@ -34,7 +34,12 @@ Result Tool(const std::string& args) {
   return result;
 }
 
-std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quote(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
 
 class ContentToolTest : public ::testing::Test {
  protected:
