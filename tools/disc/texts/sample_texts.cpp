@@ -8,6 +8,7 @@
 #include "textentry/display_text.h"
 #include "tools/disc/pack_writer.h"
 #include "tools/disc/table_writer.h"
+#include "tools/disc/texts/question_sets.h"
 
 namespace varendal::disc {
 namespace {
@@ -110,6 +111,7 @@ void BuildTexts(const std::filesystem::path& disc) {
   PackWriter pack;
   AddTable(pack, "data053", ReadTextSource(kSources / "messages.txt"), disc / "data2" / "data053");
   AddTable(pack, "data054", ReadTextSource(kSources / "results.txt"), disc / "data2" / "data054");
+  AddQuestionSets(pack, QuestionSourceFolder(), disc);
   pack.WriteTo(disc / "data1" / "data016.dat");
   BuildHelpFile(disc);
 }
