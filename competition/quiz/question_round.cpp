@@ -5,7 +5,7 @@
 namespace varendal::competition {
 namespace {
 
-// The one-player question number goes back to 0 when it reaches this.
+// On a time-out the one-player question number goes back to 0 when it reaches this.
 constexpr int kQuestionNumberWrap = 348;
 constexpr int kBlockLength = 10;
 constexpr int kCorrectPerBlockForFilm = 8;
@@ -54,7 +54,7 @@ CountdownEvent QuestionRound::Tick() {
   if (time_left_ == kWarningSeconds) return CountdownEvent::kFiveSecondsLeft;
   if (time_left_ == 0) return CountdownEvent::kTimeUp;
   if (time_left_ < 0) {
-    ResolveUnanswered();
+    ResolveUnanswered(Advance::kTimedOut);
     return CountdownEvent::kTimedOut;
   }
   return CountdownEvent::kNone;
@@ -83,7 +83,7 @@ AnswerOutcome QuestionRound::Answer(int button) {
 
 bool QuestionRound::Skip() {
   if (answer_lock_) return false;
-  ResolveUnanswered();
+  ResolveUnanswered(Advance::kOther);
   return true;
 }
 
@@ -96,16 +96,16 @@ bool QuestionRound::FeedbackTick() {
 
 void QuestionRound::NextQuestion() {
   time_left_ = state_.QuestionSeconds;
-  AdvanceQuestion();
+  AdvanceQuestion(Advance::kOther);
   answer_lock_ = false;
   feedback_ticks_ = 0;
 }
 
-void QuestionRound::ResolveUnanswered() {
+void QuestionRound::ResolveUnanswered(Advance advance) {
   time_left_ = state_.QuestionSeconds;
   ++Score().wrong;
   CountBlock();
-  AdvanceQuestion();
+  AdvanceQuestion(advance);
 }
 
 int QuestionRound::CountBlock() {
@@ -116,13 +116,15 @@ int QuestionRound::CountBlock() {
   return series;
 }
 
-void QuestionRound::AdvanceQuestion() {
+void QuestionRound::AdvanceQuestion(Advance advance) {
   record_ = ChooseQuestion(pool_, random_, state_.QuizRoom, state_.Difficulty);
   RoomScore& score = Score();
   ++score.question_number;
   ++score.answered;
-  // Only the one-player screen wraps its number.
-  if (players_ == RoundPlayers::kOne && score.question_number == kQuestionNumberWrap) score.question_number = 0;
+  // Only a time-out of one player wraps the number; a skip or an answer runs on past it.
+  if (players_ == RoundPlayers::kOne && advance == Advance::kTimedOut && score.question_number == kQuestionNumberWrap) {
+    score.question_number = 0;
+  }
   if (players_ == RoundPlayers::kTwo) current_player_ = 3 - current_player_;
 }
 

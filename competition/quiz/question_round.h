@@ -63,7 +63,9 @@ class QuestionRound {
   int time_left() const { return time_left_; }
   // Set while an answer is shown: answers, skip and leaving are refused, the countdown stands.
   bool answer_lock() const { return answer_lock_; }
-  // The current player's running question number; the question line shows it + 1.
+  // The current player's running question number; the question line shows it + 1. When one
+  // plays, a time-out that brings it to 348 sets it back to 0; a skip or an answer lets it
+  // run on, and with two it never wraps.
   int question_number() const;
   // The score board: the current player's answered count (+ 1 while an answer is shown),
   // correct and wrong counts.
@@ -89,13 +91,14 @@ class QuestionRound {
   RoomScore& Score();
   const RoomScore& Score() const;
   int& Blocks(int series);
+  enum class Advance { kTimedOut, kOther };
   // Skip and time-out: counted wrong, a block counted, the next question.
-  void ResolveUnanswered();
+  void ResolveUnanswered(Advance advance);
   // A block of ten when the resolved count is a positive multiple of 10; returns its series
   // (0 when none was counted).
   int CountBlock();
   // The next question, the question number and answered count + 1, the turn passed.
-  void AdvanceQuestion();
+  void AdvanceQuestion(Advance advance);
 
   CompetitionState& state_;
   const QuestionSet& set_;

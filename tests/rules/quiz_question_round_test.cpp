@@ -123,17 +123,6 @@ TEST_F(QuestionRoundTest, NoQuestionRepeatsUntilTheSetWasAskedAndCountsGoOnFromA
   EXPECT_EQ(score().answered, 45);
 }
 
-TEST_F(QuestionRoundTest, TheOnePlayerQuestionNumberWrapsAt348) {
-  score().question_number = 346;
-  QuestionRound round(state, set, random);
-  round.Skip();
-  EXPECT_EQ(round.question_number(), 347);
-  round.Answer(1);
-  WaitOutFeedback(round);
-  EXPECT_EQ(round.question_number(), 0);
-  EXPECT_EQ(score().answered, 2) << "the answered count does not wrap";
-}
-
 enum class Resolve { kRight, kWrong, kSkip, kTimeout };
 
 void ResolveQuestion(QuestionRound& round, Resolve how, AnswerOutcome* outcome = nullptr) {
@@ -153,6 +142,29 @@ void ResolveQuestion(QuestionRound& round, Resolve how, AnswerOutcome* outcome =
       while (round.Tick() != CountdownEvent::kTimedOut) {
       }
       break;
+  }
+}
+
+TEST_F(QuestionRoundTest, ATimeOutOfOnePlayerBringingTheNumberTo348WrapsItTo0) {
+  constexpr RoundPlayers kOne = RoundPlayers::kOne;
+  const struct {
+    int before;
+    Resolve how;
+    RoundPlayers players;
+    int after;
+  } cases[] = {
+      {347, Resolve::kTimeout, kOne, 0},   {346, Resolve::kTimeout, kOne, 347}, {348, Resolve::kTimeout, kOne, 349},
+      {347, Resolve::kSkip, kOne, 348},    {347, Resolve::kRight, kOne, 348},   {347, Resolve::kWrong, kOne, 348},
+      {347, Resolve::kTimeout, RoundPlayers::kTwo, 348},
+  };
+  for (const auto& c : cases) {
+    CompetitionState fresh = state;
+    RoomScore& counted = c.players == kOne ? fresh.Scores.single(2, 1) : fresh.Scores.pair(1, 2, 1);
+    counted = RoomScore{400, 0, 400, c.before};
+    QuestionRound round(fresh, set, random, c.players);
+    ResolveQuestion(round, c.how);
+    EXPECT_EQ(counted.question_number, c.after) << c.before << " " << static_cast<int>(c.how);
+    EXPECT_EQ(counted.answered, 401) << "the answered count does not wrap";
   }
 }
 
