@@ -79,6 +79,31 @@ inline constexpr gfx::Rect kBuffer1{353, 356, 159, 27};   // me1
 inline constexpr gfx::Rect kBuffer2{115, 356, 159, 27};   // me2
 }  // namespace search2
 
+// One-player question screen `TFRM12`, 640x480; the two-player screen shares most places.
+namespace unit12 {
+inline constexpr int kWidth = 640, kHeight = 480;
+inline constexpr gfx::Rect kBackground{0, 0, 640, 480};   // m1
+inline constexpr gfx::Rect kQuestion{62, 178, 519, 54};   // l9
+inline constexpr gfx::Rect kAnswers[3] = {{14, 247, 561, 51}, {14, 303, 561, 51}, {15, 361, 561, 51}};  // l10-l12
+inline constexpr gfx::Rect kButtons[3] = {{580, 247, 55, 45}, {580, 301, 55, 45}, {580, 354, 55, 45}};  // l5-l7
+// The strips mm1..mm4 of the three buttons' looks (lit, correct, wrong, right answer) lie so
+// that each button's look stands under the button: at (4, 5), (4, 59), (4, 112) in the strip.
+inline constexpr gfx::Rect kButtonStrip{576, 242, 64, 162};
+inline constexpr gfx::Rect kSeconds{287, 101, 29, 32};        // l17
+inline constexpr gfx::Rect kProgress{210, 140, 180, 23};      // m6
+inline constexpr gfx::Rect kFullProgress{210, 139, 180, 24};  // m66
+inline constexpr gfx::Rect kSkip{402, 128, 33, 34};           // Label1
+inline constexpr gfx::Rect kSkipLit{397, 125, 44, 41};        // Image1
+inline constexpr gfx::Rect kExitButtons{15, 416, 50, 50};     // out2 under out1
+inline constexpr gfx::Rect kPanel{44, 57, 137, 105};          // p1; p2, p3 and the score board's picture fill it
+// The score board's counts inside the panel: answered, correct, wrong (l14, l15, l16), each
+// beside its word on the board's picture.
+inline constexpr gfx::Rect kCounts[3] = {{8, 6, 46, 30}, {8, 38, 46, 30}, {8, 70, 46, 30}};
+inline constexpr gfx::Rect kCharacter{447, 48, 160, 120};   // ani
+inline constexpr gfx::Rect kDecoration{6, 7, 26, 230};      // Image3, room 4 only
+inline constexpr int kPopUpParkedTop = 1000;                // labcamov while hidden
+}  // namespace unit12
+
 }  // namespace varendal::competition::layout
 
 namespace varendal::competition {
