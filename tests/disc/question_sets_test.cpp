@@ -63,7 +63,7 @@ class QuestionSetTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     const fs::path file = QuestionSourceFolder() / ("set" + std::to_string(GetParam()) + ".txt");
-    if (!fs::exists(file)) GTEST_SKIP() << "question set " << GetParam() << " has no source yet: " << file;
+    ASSERT_TRUE(fs::exists(file)) << "question set " << GetParam() << " has no source: " << file;
     questions_ = ReadQuestionSet(file);
   }
 
