@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <string>
 
 #include "content/content_store.h"
@@ -9,6 +7,7 @@
 #include "platform/gfx/png_file.h"
 #include "platform/sys/disc.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/mean_colour.h"
 #include "tests/support/temp_dir.h"
 
 // Shots of film screens through the headless driver show the picture a window would: the
@@ -17,25 +16,9 @@ namespace varendal::competition {
 namespace {
 
 using testing::ProgramRun;
-using Colour = std::array<double, 3>;
-
-Colour MeanColour(const gfx::Bitmap& picture, const gfx::Rect& area) {
-  Colour sum{};
-  for (int y = area.top; y < area.bottom(); ++y) {
-    for (int x = area.left; x < area.right(); ++x) {
-      const gfx::Pixel p = picture.at(x, y);
-      sum[0] += gfx::RedOf(p);
-      sum[1] += gfx::GreenOf(p);
-      sum[2] += gfx::BlueOf(p);
-    }
-  }
-  const double count = static_cast<double>(area.width) * area.height;
-  return {sum[0] / count, sum[1] / count, sum[2] / count};
-}
-
-double Distance(const Colour& a, const Colour& b) {
-  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-}
+using testing::Colour;
+using testing::Distance;
+using testing::MeanColour;
 
 // A piece of wall left of the room's niche, in a room picture and in the hub's film.
 constexpr gfx::Rect kPictureWall{12, 40, 30, 38};

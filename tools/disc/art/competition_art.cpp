@@ -13,6 +13,7 @@
 #include "tools/disc/art/competition_parts.h"
 #include "tools/disc/art/entry_art.h"
 #include "tools/disc/art/entry_card.h"
+#include "tools/disc/art/film_screens_art.h"
 #include "tools/disc/art/game_frame_art.h"
 #include "tools/disc/art/parchment_sheet.h"
 #include "tools/disc/art/style.h"
@@ -255,6 +256,7 @@ void BuildCompetitionArt(const fs::path& disc) {
   BuildDifficulty(lettering, folder("TForm4"));
   BuildOneName(lettering, folder("Tsear"));
   BuildTwoNames(lettering, folder("Tsear2"));
+  art::WriteFilmScreensArt(folder("Tfvidiob"), folder("TFvidio"));
 }
 
 }  // namespace varendal::disc
