@@ -77,17 +77,18 @@ TEST(WayInDriverTest, NextAndPreviousRoomPlayTheirSegmentsRoundTheRing) {
 TEST(WayInDriverTest, TheQuestionsOfRoom4AtMediumAreSet41) {
   ProgramRun run;
   const std::string script = ToTheHub() + kNextRoom + kNextRoom + kNextRoom + kQuestions + "wait 50\n" + kEasy +
-                             kMedium + kStart + "wait 50\nget Image1\nquit\n";
+                             kMedium + kStart + "wait 50\nkey Escape\nwait 50\nget Image1\nquit\n";
   const std::string out = run.MenuDrive(script);
   const Lines events = Events(out);
   // Easy is chosen as the screen is made (35), clicking it again plays nothing, medium 36,
-  // start 33.
+  // start 33; the question screen opens over the hub and Escape leaves it (1).
   const auto walked = std::find(events.begin(), events.end(), "film DATA1\\GAME1.dat segment 3");
   ASSERT_NE(walked, events.end()) << out;
   const Lines after(walked + 1, events.end());
   EXPECT_EQ(Matching(after, "open TForm4").size(), 1u);
-  EXPECT_EQ(Matching(after, "effect "), (Lines{"effect 35", "effect 36", "effect 33"})) << out;
-  EXPECT_EQ(Matching(after, "questions "), (Lines{"questions TFRM12 set 41 opens nothing yet"}));
+  EXPECT_EQ(Matching(after, "effect "), (Lines{"effect 35", "effect 36", "effect 33", "effect 1"})) << out;
+  EXPECT_EQ(Matching(after, "open TFRM12").size(), 1u);
+  EXPECT_EQ(Matching(after, "close TFRM12").size(), 1u);
   EXPECT_EQ(Matching(after, "close TForm4").size(), 1u);
   EXPECT_TRUE(Matching(events, "error").empty()) << out;
   EXPECT_NE(out.find("Image Image1 0 0 644 40"), std::string::npos) << "the hub is on top again";

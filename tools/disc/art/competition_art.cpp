@@ -16,6 +16,7 @@
 #include "tools/disc/art/film_screens_art.h"
 #include "tools/disc/art/game_frame_art.h"
 #include "tools/disc/art/parchment_sheet.h"
+#include "tools/disc/art/question_screen_art.h"
 #include "tools/disc/art/style.h"
 
 namespace varendal::disc {
@@ -257,6 +258,7 @@ void BuildCompetitionArt(const fs::path& disc) {
   BuildOneName(lettering, folder("Tsear"));
   BuildTwoNames(lettering, folder("Tsear2"));
   art::WriteFilmScreensArt(folder("Tfvidiob"), folder("TFvidio"));
+  BuildQuestionScreenArt(lettering, folder("TFRM12"));
 }
 
 }  // namespace varendal::disc
