@@ -95,6 +95,7 @@ bool TFvidio::LeaveFilm() {
   if (Preparing) return false;
   if (Left) return true;
   Left = true;
+  Timer1->Stop();  // left before the film's time: it never starts
   try {
     if (Med1->is_open()) {
       Med1->Stop();

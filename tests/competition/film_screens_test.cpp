@@ -244,6 +244,16 @@ TEST_F(FilmScreensTest, ClosingIsRefusedWhilePreparing) {
   EXPECT_EQ(host.resumes, 1);
 }
 
+// Leaving before the 100 ms are up: no film is copied or played, later either.
+TEST_F(FilmScreensTest, LeavingBeforeTheFilmsTimeStartsNoFilm) {
+  state.FilmSeries = 1;
+  Offer({ClickOn("Label1"), h.ui.Wait(50), Escape(), h.ui.Wait(1000)});
+  EXPECT_TRUE(prompt_closed);
+  EXPECT_EQ(host.resumes, 1);
+  for (const std::string& line : h.Events()) EXPECT_NE(line.rfind("film ", 0), 0u) << line;
+  EXPECT_FALSE(fs::exists(ScratchFilm()));
+}
+
 using testing::Colour;
 using testing::Distance;
 using testing::MeanColour;
