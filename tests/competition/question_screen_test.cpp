@@ -207,6 +207,17 @@ TEST_F(QuestionScreenTest, WhileAnAnswerIsShownAnswersSkipAndLeavingAreRefused) 
   EXPECT_EQ(Score(), (RoomScore{0, 1, 0, 0})) << "resolved only when the wait ends";
 }
 
+TEST_F(QuestionScreenTest, ABrokenAnimationIsReportedAndTheRoundGoesOn) {
+  fixture.dir.Write("data1/game5.avi", "not a film at all");
+  Open({h.ui.Wait(60), ClickRight(), h.ui.Wait(4010)});
+  const auto failed = Matching("animation data1\\game5.avi failed: ");
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_NE(failed[0].find("game5.avi"), std::string::npos);
+  EXPECT_TRUE(Matching("error").empty()) << "no error box";
+  EXPECT_EQ(Matching("effect 56").size(), 1u);
+  EXPECT_EQ(Score(), (RoomScore{1, 1, 0, 1}));
+}
+
 TEST_F(QuestionScreenTest, AButtonLightsUnderThePointerAndDarkensOverTheBackground) {
   bool lit = false, dark = false, skip_lit = false, skip_dark = false;
   Open({h.ui.Wait(60), h.ui.Move(Middle(at::kButtons[1]).x, Middle(at::kButtons[1]).y),
