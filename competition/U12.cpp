@@ -1,5 +1,7 @@
 #include "competition/U12.h"
 
+#include "competition/competition_layout.h"
+
 namespace varendal::competition {
 namespace {
 
@@ -7,6 +9,8 @@ namespace {
 constexpr QuestionScreen::Setup kOnePlayer{
     .class_name = "TFRM12",
     .players = RoundPlayers::kOne,
+    .question = layout::unit12::kQuestion,
+    .answers = {layout::unit12::kAnswers[0], layout::unit12::kAnswers[1], layout::unit12::kAnswers[2]},
     .score_art = "Image2",
     .decoration = "Image3",
     .first_question = "Timer7",

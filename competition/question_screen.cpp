@@ -110,14 +110,14 @@ void QuestionScreen::MakeControls(const Setup& setup) {
   Image1 = hidden("Image1", at::kSkipLit);
   Image1->OnMouseMove = [this](ui::Control&, unsigned, int, int) { Image1->Hide(); };
 
-  l9 = &PlaceLabel(*this, "l9", at::kQuestion, Read01(19, gfx::MakePixel(255, 255, 255)), ui::Label::Alignment::kRight);
+  l9 = &PlaceLabel(*this, "l9", setup.question, Read01(19, gfx::MakePixel(255, 255, 255)), ui::Label::Alignment::kRight);
   l9->tag = 5;
   l9->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ShowLongQuestion(); };
   const char* label_names[] = {"l10", "l11", "l12"};
   const char* button_names[] = {"l5", "l6", "l7"};
   for (int k = 0; k < 3; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    ui::Label& answer = PlaceLabel(*this, label_names[i], at::kAnswers[i], l9->font, ui::Label::Alignment::kRight);
+    ui::Label& answer = PlaceLabel(*this, label_names[i], setup.answers[i], l9->font, ui::Label::Alignment::kRight);
     answer.tag = k + 1;
     answer.SetCursor(2);
     answer.OnClick = [this, k](ui::Control&) { AnswerQuestion(k + 1); };
@@ -144,7 +144,7 @@ void QuestionScreen::MakeControls(const Setup& setup) {
   MakeScorePanel(setup);
   ani = &ui::Place<media::Animation>(*this, "ani", at::kCharacter);
 
-  labcamov = &PlaceLabel(*this, "labcamov", at::kQuestion, Read01(13, gfx::MakePixel(0, 0, 0)), ui::Label::Alignment::kRight);
+  labcamov = &PlaceLabel(*this, "labcamov", setup.question, Read01(13, gfx::MakePixel(0, 0, 0)), ui::Label::Alignment::kRight);
   labcamov->color = kPopUpColor;
   l2 = &ui::Create<ui::Label>(*this, "l2");
   l2->Hide();

@@ -9,6 +9,7 @@
 #include "competition/film_host.h"
 #include "competition/quiz/question_round.h"
 #include "competition/quiz/question_set.h"
+#include "platform/gfx/rect.h"
 #include "platform/ui/form.h"
 #include "shell/lit_looks.h"
 
@@ -35,11 +36,14 @@ namespace varendal::competition {
 // shows the looks and runs the timers.
 class QuestionScreen : public ui::Form, public FilmHost {
  public:
-  // What differs between the screens: the form's class, who plays, the names of the
-  // pictures and of the timer that shows the first question, and its delay.
+  // What differs between the screens: the form's class, who plays, where the question and
+  // the answers lie, the names of the pictures and of the timer that shows the first
+  // question, and its delay.
   struct Setup {
     const char* class_name;
     RoundPlayers players;
+    gfx::Rect question;                 // l9
+    std::array<gfx::Rect, 3> answers;   // l10..l12
     const char* score_art;       // the score board's artwork, copied into pm2
     const char* decoration;      // room 4's decoration
     const char* first_question;  // the timer that shows the first question once

@@ -146,6 +146,7 @@ struct AnswerCase {
   int first_effect;
   const char* clicked_look;
   const char* animation;
+  friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnswerTest : public QuestionScreenTest, public ::testing::WithParamInterface<AnswerCase> {};
@@ -333,6 +334,7 @@ TEST(QuestionScreenRoomTest, OnlyRoom4ShowsItsDecoration) {
 struct LeaveCase {
   const char* name;
   std::function<Step(QuestionScreenTest&)> how;
+  friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LeaveTest : public QuestionScreenTest, public ::testing::WithParamInterface<LeaveCase> {};
