@@ -195,7 +195,7 @@ TEST_P(AnswerTest, ShowsItsLooksForFourSecondsThenTheNextQuestionWithEffect56) {
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest,
                          ::testing::Values(AnswerCase{"right", true, 411, "mm2", "animation data1\\game5.avi"},
                                            AnswerCase{"wrong", false, 421, "mm3", "animation data1\\game6.avi"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(QuestionScreenTest, WhileAnAnswerIsShownAnswersSkipAndLeavingAreRefused) {
   std::string board;
@@ -349,10 +349,10 @@ TEST_P(LeaveTest, LeavesWithEffect1AndKeepsTheCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveTest,
-    ::testing::Values(LeaveCase{"exit", [](QuestionScreenTest& t) { return t.ClickAt(Middle(at::kExitButtons)); }},
-                      LeaveCase{"escape", [](QuestionScreenTest& t) { return t.h.ui.Key(ui::keys::kEscape); }},
-                      LeaveCase{"close", [](QuestionScreenTest& t) { return t.h.ui.CloseRequest(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(LeaveCase{"exit", [](QuestionScreenTest& test) { return test.ClickAt(Middle(at::kExitButtons)); }},
+                      LeaveCase{"escape", [](QuestionScreenTest& test) { return test.h.ui.Key(ui::keys::kEscape); }},
+                      LeaveCase{"close", [](QuestionScreenTest& test) { return test.h.ui.CloseRequest(); }}),
+    [](const auto& named) { return std::string(named.param.name); });
 
 TEST(QuestionScreenSetTest, AMissingQuestionTableStopsTheScreenBeingMade) {
   testing::TempDir empty;
