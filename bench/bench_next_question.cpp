@@ -21,6 +21,9 @@
 namespace {
 
 using namespace varendal;
+
+// The answer buttons, l5 to l7.
+constexpr const char* kButtons[] = {"l5", "l6", "l7"};
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBudgetMs = 5;
@@ -43,7 +46,7 @@ void BM_FeedbackEndToNextQuestion(benchmark::State& bench) {
   const auto* wait = screen.FindAs<ui::Timer>("Timer3");
   for (auto _ : bench) {
     const int record = screen.round().record();
-    screen.Find("l" + std::to_string(4 + screen.round().correct_answer()))->Click();
+    screen.Find(kButtons[screen.round().correct_answer() - 1])->Click();
     // A late timer fires once: the clock moves a tick at a time.
     for (int ms : {1000, 1000, 1000, 999}) {
       program.backend.Advance(static_cast<std::uint64_t>(ms));

@@ -18,6 +18,9 @@ namespace {
 
 using namespace varendal;
 
+// The answer buttons, l5 to l7.
+constexpr const char* kButtons[] = {"l5", "l6", "l7"};
+
 constexpr double kAllowedGrowthMb = 5;
 
 // The resident set of this process in megabytes, from /proc/self/statm.
@@ -30,7 +33,7 @@ double ResidentMb() {
 
 void AnswerOne(bench::SampleDiscProgram& program, competition::TFRM12& screen, bool right) {
   const int answer = screen.round().correct_answer();
-  screen.Find("l" + std::to_string(4 + (right ? answer : answer % 3 + 1)))->Click();
+  screen.Find(kButtons[(right ? answer : answer % 3 + 1) - 1])->Click();
   program.app.Compose();
   for (int tick = 0; tick < 4; ++tick) {
     program.backend.Advance(1000);
