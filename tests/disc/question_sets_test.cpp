@@ -147,7 +147,11 @@ TEST_P(QuestionSetTest, TheSampleDiscHoldsTheSetAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, QuestionSetTest, ::testing::Range(kFirstQuestionSet, kLastQuestionSet + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "set" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& set) {
+                           std::string name = "set";
+                           name += std::to_string(set.param);
+                           return name;
+                         });
 
 struct MalformedCase {
   const char* source;
