@@ -35,8 +35,10 @@ constexpr gfx::Pixel kPanelColor = gfx::MakePixel(148, 133, 105);
 constexpr gfx::Pixel kPopUpColor = gfx::MakePixel(212, 156, 71);
 constexpr int kSlideStep = 10;
 
-gfx::FontSpec Read01(int points, gfx::Pixel color) {
-  return gfx::FontSpec{.face = "Read01", .points = points, .bold = true, .color = color};
+// The screen's sizes are pixels, as the name fields' are: a question of two lines at 19 fits
+// its 54-pixel label only so.
+gfx::FontSpec Read01(int pixels, gfx::Pixel color) {
+  return gfx::FontSpec{.face = "Read01", .pixels = pixels, .bold = true, .color = color};
 }
 
 ui::Label& PlaceLabel(ui::Control& parent, const char* name, const gfx::Rect& at, const gfx::FontSpec& font,

@@ -124,7 +124,8 @@ TEST_P(QuestionSetTest, TheSampleDiscHoldsTheSetAsWritten) {
   const sys::Disc disc({fs::path(VARENDAL_SAMPLE_DISC_DIR)});
   content::ScratchLocation scratch;
   const content::ContentStore store(disc, scratch);
-  const std::string set = "0" + std::to_string(GetParam());
+  std::string set = "0";
+  set += std::to_string(GetParam());
   const content::NumberTable table = store.LoadNumberTable("data2\\data" + set);
   const std::string all = store.LoadPackText("data1\\data016.dat", "DATA" + set);
   ASSERT_EQ(table.RecordCount(72), static_cast<int>(questions_.size()));

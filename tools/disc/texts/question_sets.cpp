@@ -1,5 +1,6 @@
 #include "tools/disc/texts/question_sets.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -136,9 +137,10 @@ void AddQuestionSets(PackWriter& pack, const std::filesystem::path& folder, cons
       table.Field(question.right);
     }
     all.push_back('\0');
-    const std::string name = "0" + std::to_string(set);
-    pack.AddResource("date", "DATA" + name, std::vector<std::uint8_t>(all.begin(), all.end()));
-    table.WriteTo(disc / "data2" / ("data" + name));
+    char number[8];
+    std::snprintf(number, sizeof number, "0%d", set);
+    pack.AddResource("date", std::string("DATA") += number, std::vector<std::uint8_t>(all.begin(), all.end()));
+    table.WriteTo(disc / "data2" / (std::string("data") += number));
   }
 }
 
