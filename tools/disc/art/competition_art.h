@@ -4,12 +4,13 @@
 
 namespace varendal::disc {
 
-// The artwork of the competition's way in, drawn to the places of
+// The artwork of the competition's screens, drawn to the places of
 // competition/competition_layout.h: the player-count screen ("art/Tlab11/"), the rooms
-// hub's button bar ("art/TForm1/"), the difficulty screen ("art/TForm4/") and the two name
+// hub's button bar ("art/TForm1/"), the difficulty screen ("art/TForm4/"), the two name
 // screens ("art/Tsear/", "art/Tsear2/"), each background with its lit pictures, which are
-// the background itself with the buttons lit inside their own rectangles. Needs the
-// display fonts in the disc folder.
+// the background itself with the buttons lit inside their own rectangles; the one-player
+// question screen ("art/TFRM12/") and the reward films' prompt and screen ("art/Tfvidiob/",
+// "art/TFvidio/"). Needs the display fonts in the disc folder.
 void BuildCompetitionArt(const std::filesystem::path& disc);
 
 }  // namespace varendal::disc
