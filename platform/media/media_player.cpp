@@ -1,5 +1,7 @@
 #include "platform/media/media_player.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -171,6 +173,9 @@ void MediaPlayer::Close() {
   d.position = 0;
   if (d.mixer) ReleaseMixer();
   d.mixer = false;
+  // A film's decoder and sound leave megabytes of freed heap behind; hand them back to the
+  // system, so that a long competition with many films does not keep growing.
+  ::malloc_trim(0);
 }
 
 }  // namespace varendal::media
