@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "competition/Unit2.h"
+#include "competition/Unit3.h"
 #include "competition/Unit4.h"
 #include "competition/competition_layout.h"
 #include "platform/media/media_player.h"
@@ -153,7 +155,12 @@ void TForm1::OpenQuestions() {
 
 void TForm1::OpenScores() {
   if (shell_.SoundOn) shell_.PlayEffect(3);
-  app().Log(std::string("score table ") + (state_.SinglePlayer ? "TForm2" : "TForm3") + " opens nothing yet");
+  // Shown over the hub without blocking it.
+  if (state_.SinglePlayer) {
+    app().CreateForm<TForm2>(shell_, state_).Show();
+  } else {
+    app().CreateForm<TForm3>(shell_, state_).Show();
+  }
 }
 
 void TForm1::HubExit() {

@@ -96,12 +96,13 @@ TEST(WayInDriverTest, TheQuestionsOfRoom4AtMediumAreSet41) {
 
 TEST(WayInDriverTest, TheHighScoreButtonAndTheExitOfTheHub) {
   ProgramRun run;
-  const Lines events = Events(run.MenuDrive(ToTheHub() + kHighScore + "key Escape\nwait 10\nget mg1\nquit\n"));
+  const Lines events = Events(run.MenuDrive(ToTheHub() + kHighScore + "key Escape\nwait 10\nkey Escape\nwait 10\nget mg1\nquit\n"));
   // After the name screen has gone, only the hub's own events.
   const auto names_closed = std::find(events.begin(), events.end(), "close Tsear");
   ASSERT_NE(names_closed, events.end());
   EXPECT_EQ(Lines(names_closed + 1, events.end()),
-            (Lines{"effect 3", "score table TForm2 opens nothing yet", "effect 1", "close TForm1"}));
+            (Lines{"effect 3", "open TForm2", "effect 1", "close TForm2", "effect 1", "close TForm1"}))
+      << "the first Escape leaves the score table, the second the hub";
 }
 
 // The two-player name screen lies at 21,40: the second player's label on the left, the
