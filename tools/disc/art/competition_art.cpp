@@ -17,6 +17,7 @@
 #include "tools/disc/art/game_frame_art.h"
 #include "tools/disc/art/parchment_sheet.h"
 #include "tools/disc/art/question_screen_art.h"
+#include "tools/disc/art/score_table_art.h"
 #include "tools/disc/art/style.h"
 
 namespace varendal::disc {
@@ -259,6 +260,7 @@ void BuildCompetitionArt(const fs::path& disc) {
   BuildTwoNames(lettering, folder("Tsear2"));
   art::WriteFilmScreensArt(folder("Tfvidiob"), folder("TFvidio"));
   BuildQuestionScreenArt(lettering, folder("TFRM12"));
+  BuildScoreTableArt(lettering, folder("TForm2"), folder("TForm3"));
 }
 
 }  // namespace varendal::disc
