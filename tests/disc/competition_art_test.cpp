@@ -299,7 +299,7 @@ TEST_F(CompetitionArtTest, BuildingAgainGivesTheSameBytes) {
   testing::TempDir again;
   BuildInto(again.path());
   const auto first = Files(disc()), second = Files(again.path());
-  EXPECT_EQ(first.size(), 45u);  // 42 pictures, the room pack and the two fonts
+  EXPECT_EQ(first.size(), 58u);  // 55 pictures, the room pack and the two fonts
   EXPECT_TRUE(first == second);
 }
 

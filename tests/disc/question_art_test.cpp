@@ -25,14 +25,16 @@ class QuestionArtTest : public ::testing::Test {
     art::Lettering lettering(folder);
     fs::create_directories(folder / "TFRM12");
     BuildQuestionScreenArt(lettering, folder / "TFRM12");
+    fs::create_directories(folder / "TFRM122");
+    BuildTwoPlayerQuestionScreenArt(lettering, folder / "TFRM122");
   }
   static void SetUpTestSuite() {
     disc_ = std::make_unique<testing::TempDir>();
     Build(disc_->path());
   }
   static void TearDownTestSuite() { disc_.reset(); }
-  static gfx::Bitmap Picture(const std::string& name) {
-    return gfx::ReadPng(disc_->path() / "TFRM12" / (name + ".png"), name);
+  static gfx::Bitmap Picture(const std::string& name, const char* screen = "TFRM12") {
+    return gfx::ReadPng(disc_->path() / screen / (name + ".png"), name);
   }
   // The mean brightness (0 to 255) of an area of a picture.
   static double Brightness(const gfx::Bitmap& b, const gfx::Rect& r) {
@@ -112,12 +114,34 @@ TEST_F(QuestionArtTest, TheTextsLieOnDarkPlatesAndTheBarOnItsTrack) {
   EXPECT_GT(Brightness(background, {0, 0, 640, 40}), 150) << "parchment round the plates";
 }
 
+// The two-player screen's own pieces: the score board and the decoration under their names
+// there, the turn markers, and the plates under its own question and answers.
+TEST_F(QuestionArtTest, TheTwoPlayerScreenHasItsOwnPlacesAndTwoTurnMarkers) {
+  namespace two = competition::layout::unit122;
+  const struct {
+    const char* name;
+    int width, height;
+  } pictures[] = {{"m1", 640, 480}, {"Image3", 137, 105}, {"Image4", 26, 230}, {"ml1", 33, 25}, {"ml2", 33, 25}};
+  for (const auto& p : pictures) {
+    const gfx::Bitmap b = Picture(p.name, "TFRM122");
+    EXPECT_EQ(b.width(), p.width) << p.name;
+    EXPECT_EQ(b.height(), p.height) << p.name;
+  }
+  EXPECT_GT(DifferingPixels(Picture("ml1", "TFRM122"), {0, 0}, Picture("ml2", "TFRM122"), {0, 0}, 33, 25), 200);
+  const gfx::Bitmap background = Picture("m1", "TFRM122");
+  EXPECT_LT(Brightness(background, two::kQuestion), 90);
+  for (const gfx::Rect& answer : two::kAnswers) EXPECT_LT(Brightness(background, answer), 90) << answer.top;
+  EXPECT_FALSE(fs::exists(disc_->path() / "TFRM122" / "Image2.png")) << "the marker takes its picture from ml1, ml2";
+}
+
 TEST_F(QuestionArtTest, BuildingAgainGivesTheSameBytes) {
   testing::TempDir again;
   Build(again.path());
-  for (const auto& item : fs::directory_iterator(disc_->path() / "TFRM12")) {
-    const fs::path other = again.path() / "TFRM12" / item.path().filename();
-    EXPECT_EQ(testing::ReadFile(item.path()), testing::ReadFile(other)) << item.path().filename();
+  for (const char* screen : {"TFRM12", "TFRM122"}) {
+    for (const auto& item : fs::directory_iterator(disc_->path() / screen)) {
+      const fs::path other = again.path() / screen / item.path().filename();
+      EXPECT_EQ(testing::ReadFile(item.path()), testing::ReadFile(other)) << item.path().filename();
+    }
   }
 }
 

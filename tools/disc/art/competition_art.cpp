@@ -261,6 +261,7 @@ void BuildCompetitionArt(const fs::path& disc) {
   art::WriteFilmScreensArt(folder("Tfvidiob"), folder("TFvidio"));
   BuildQuestionScreenArt(lettering, folder("TFRM12"));
   BuildScoreTableArt(lettering, folder("TForm2"), folder("TForm3"));
+  BuildTwoPlayerQuestionScreenArt(lettering, folder("TFRM122"));
 }
 
 }  // namespace varendal::disc

@@ -63,10 +63,10 @@ art::Sign DiamondSign() {
 
 // One look of the three answer buttons, in a strip that lies under them: the screen as it
 // is, with each button drawn again, inside its own rectangle, over the screen without it.
-gfx::Bitmap DrawButtonStrip(const gfx::Bitmap& screen_as_is, const gfx::Bitmap& without_buttons, gfx::Pixel tile,
-                            const art::Sign& sign, bool lit) {
+gfx::Bitmap DrawButtonStrip(const QuestionScreenPlaces& places, const gfx::Bitmap& screen_as_is,
+                            const gfx::Bitmap& without_buttons, gfx::Pixel tile, const art::Sign& sign, bool lit) {
   gfx::Bitmap screen = screen_as_is;
-  for (const gfx::Rect& button : at::kButtons) {
+  for (const gfx::Rect& button : places.buttons) {
     art::DrawLitInside(screen, button, [&](gfx::Bitmap& copy) {
       copy = without_buttons;
       art::DrawTileCard(copy, button, tile, sign, lit);
@@ -131,17 +131,31 @@ gfx::Bitmap DrawDecoration() {
   return ribbon;
 }
 
-}  // namespace
+// A turn marker: a small glazed plate in the player's colour with one or two gold stars.
+gfx::Bitmap DrawTurnMarker(int player) {
+  namespace places = competition::layout::unit122;
+  gfx::Bitmap marker(places::kMarkerWidth, places::kMarkerHeight, pal::kShadow);
+  const Box box{0, 0, static_cast<double>(places::kMarkerWidth), static_cast<double>(places::kMarkerHeight)};
+  art::GoldFrame(marker, box.Inset(0.5), 5, 1.5, false);
+  art::GlazedTile(marker, box.Inset(2.5), 3, player == 1 ? pal::kTerracotta : gfx::MakePixel(232, 124, 24), false);
+  for (int k = 0; k < player; ++k) {
+    const double cx = box.cx() + (player == 1 ? 0 : (k == 0 ? -6.5 : 6.5));
+    const art::Shape star = art::Star(cx, box.cy(), 6, 2.7, 5, 0);
+    art::Fill(marker, art::Translate(star, 0.6, 1), pal::kShadow, 0.5);
+    art::Fill(marker, star, art::Vertical({0, box.cy() - 6, 0, box.cy() + 6}, pal::kGoldLight, pal::kGold));
+  }
+  return marker;
+}
 
-void BuildQuestionScreenArt(art::Lettering& lettering, const fs::path& folder) {
+void BuildScreen(art::Lettering& lettering, const QuestionScreenPlaces& places, const fs::path& folder) {
   gfx::Bitmap base = art::DrawParchmentSheet(at::kWidth, at::kHeight);
   art::PressedRosette(base, 320, 45, 30);
   art::DrawPictureFrame(base, at::kCharacter);
   art::DrawPictureFrame(base, at::kPanel);
   DrawClock(base);
   art::DrawCounterWell(base, at::kProgress);
-  DrawTextPlate(base, at::kQuestion, 6, pal::kIndigo);
-  for (const gfx::Rect& answer : at::kAnswers) DrawTextPlate(base, answer, 2, pal::kPlum);
+  DrawTextPlate(base, places.question, 6, pal::kIndigo);
+  for (const gfx::Rect& answer : places.answers) DrawTextPlate(base, answer, 2, pal::kPlum);
 
   // The skip card, plain on the background and lit in its own picture.
   const gfx::Rect skip = at::kSkip.Intersect(at::kSkipLit);
@@ -150,19 +164,39 @@ void BuildQuestionScreenArt(art::Lettering& lettering, const fs::path& folder) {
   art::DrawTileCard(base, skip, pal::kTeal, art::ArrowSign(true), false);
 
   const gfx::Bitmap without_buttons = base;
-  for (const gfx::Rect& button : at::kButtons) art::DrawTileCard(base, button, pal::kLapis, DiamondSign(), false);
+  for (const gfx::Rect& button : places.buttons) art::DrawTileCard(base, button, pal::kLapis, DiamondSign(), false);
   Write(folder, "m1", base);
   Write(folder, "Image1", art::Crop(lit_skip, at::kSkipLit));
 
-  Write(folder, "mm1", DrawButtonStrip(base, without_buttons, pal::kLapis, DiamondSign(), true));
-  Write(folder, "mm2", DrawButtonStrip(base, without_buttons, pal::kEmerald, TickSign(), false));
-  Write(folder, "mm3", DrawButtonStrip(base, without_buttons, pal::kTerracotta, CrossSign(), false));
-  Write(folder, "mm4", DrawButtonStrip(base, without_buttons, pal::kEmerald, TickSign(), true));
+  Write(folder, "mm1", DrawButtonStrip(places, base, without_buttons, pal::kLapis, DiamondSign(), true));
+  Write(folder, "mm2", DrawButtonStrip(places, base, without_buttons, pal::kEmerald, TickSign(), false));
+  Write(folder, "mm3", DrawButtonStrip(places, base, without_buttons, pal::kTerracotta, CrossSign(), false));
+  Write(folder, "mm4", DrawButtonStrip(places, base, without_buttons, pal::kEmerald, TickSign(), true));
   Write(folder, "m66", DrawFullProgress());
-  Write(folder, "Image2", DrawScoreBoard(lettering));
-  Write(folder, "Image3", DrawDecoration());
+  Write(folder, places.score_board, DrawScoreBoard(lettering));
+  Write(folder, places.decoration, DrawDecoration());
   Write(folder, "out1", art::DrawExitButton(at::kExitButtons.width, false));
   Write(folder, "out2", art::DrawExitButton(at::kExitButtons.width, true));
+}
+
+}  // namespace
+
+void BuildQuestionScreenArt(art::Lettering& lettering, const fs::path& folder) {
+  namespace one = competition::layout::unit12;
+  BuildScreen(lettering,
+              {one::kQuestion, {one::kAnswers[0], one::kAnswers[1], one::kAnswers[2]},
+               {one::kButtons[0], one::kButtons[1], one::kButtons[2]}, "Image2", "Image3"},
+              folder);
+}
+
+void BuildTwoPlayerQuestionScreenArt(art::Lettering& lettering, const fs::path& folder) {
+  namespace two = competition::layout::unit122;
+  BuildScreen(lettering,
+              {two::kQuestion, {two::kAnswers[0], two::kAnswers[1], two::kAnswers[2]},
+               {two::kButtons[0], two::kButtons[1], two::kButtons[2]}, "Image3", "Image4"},
+              folder);
+  Write(folder, "ml1", DrawTurnMarker(1));
+  Write(folder, "ml2", DrawTurnMarker(2));
 }
 
 }  // namespace varendal::disc
