@@ -11,6 +11,8 @@ constexpr QuestionScreen::Setup kOnePlayer{
     .players = RoundPlayers::kOne,
     .question = layout::unit12::kQuestion,
     .answers = {layout::unit12::kAnswers[0], layout::unit12::kAnswers[1], layout::unit12::kAnswers[2]},
+    .buttons = {layout::unit12::kButtons[0], layout::unit12::kButtons[1], layout::unit12::kButtons[2]},
+    .question_accelerator = false,
     .score_art = "Image2",
     .decoration = "Image3",
     .first_question = "Timer7",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "competition/U12.h"
+#include "competition/U122.h"
 #include "competition/competition_layout.h"
 #include "content/pack_bitmap.h"
 #include "platform/sys/content_error.h"
@@ -107,11 +108,11 @@ void TForm4::SelectDifficulty(ui::Image& spot) {
 
 void TForm4::StartQuestions() {
   if (shell_.SoundOn) shell_.PlayEffect(33);
+  // Without waiting: the question screen stays over the hub when this one has closed.
   if (state_.SinglePlayer) {
-    // Without waiting: the question screen stays over the hub when this one has closed.
     app().CreateForm<TFRM12>(shell_, state_).Show();
   } else {
-    app().Log("questions TFRM122 set " + std::to_string(state_.QuestionSet()) + " opens nothing yet");
+    app().CreateForm<TFRM122>(shell_, state_).Show();
   }
   Leaving = true;
   Close();

@@ -104,6 +104,15 @@ inline constexpr gfx::Rect kDecoration{6, 7, 26, 230};      // Image3, room 4 on
 inline constexpr int kPopUpParkedTop = 1000;                // labcamov while hidden
 }  // namespace unit12
 
+// Two-player question screen `TFRM122`, 640x480: unit12's places except these.
+namespace unit122 {
+inline constexpr gfx::Rect kQuestion{60, 178, 523, 54};  // l9
+inline constexpr gfx::Rect kAnswers[3] = {{14, 248, 562, 51}, {15, 304, 562, 51}, {15, 359, 562, 51}};  // l10-l12
+inline constexpr gfx::Rect kButtons[3] = {{580, 247, 54, 45}, {580, 301, 54, 45}, {580, 354, 54, 45}};  // l5-l7
+inline constexpr gfx::Point kTurnMarker{253, 55};  // Image2, sized to its picture
+inline constexpr int kMarkerWidth = 33, kMarkerHeight = 25;  // ml1, ml2
+}  // namespace unit122
+
 }  // namespace varendal::competition::layout
 
 namespace varendal::competition {

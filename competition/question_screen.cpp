@@ -114,6 +114,7 @@ void QuestionScreen::MakeControls(const Setup& setup) {
 
   l9 = &PlaceLabel(*this, "l9", setup.question, Read01(19, gfx::MakePixel(255, 255, 255)), ui::Label::Alignment::kRight);
   l9->tag = 5;
+  l9->show_accel_char = setup.question_accelerator;
   l9->OnMouseMove = [this](ui::Control&, unsigned, int, int) { ShowLongQuestion(); };
   const char* label_names[] = {"l10", "l11", "l12"};
   const char* button_names[] = {"l5", "l6", "l7"};
@@ -125,7 +126,7 @@ void QuestionScreen::MakeControls(const Setup& setup) {
     answer.OnClick = [this, k](ui::Control&) { AnswerQuestion(k + 1); };
     answer.OnMouseMove = [this](ui::Control&, unsigned, int, int) { HidePopUp(); };
     answer_labels_[i] = &answer;
-    ui::Image& button = ui::Place<ui::Image>(*this, button_names[i], at::kButtons[i]);
+    ui::Image& button = ui::Place<ui::Image>(*this, button_names[i], setup.buttons[i]);
     button.tag = k + 1;
     button.SetCursor(2);
     button.OnClick = [this, k](ui::Control&) { AnswerQuestion(k + 1); };

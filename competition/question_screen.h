@@ -44,6 +44,8 @@ class QuestionScreen : public ui::Form, public FilmHost {
     RoundPlayers players;
     gfx::Rect question;                 // l9
     std::array<gfx::Rect, 3> answers;   // l10..l12
+    std::array<gfx::Rect, 3> buttons;   // l5..l7
+    bool question_accelerator;          // whether an "&" in the question marks an accelerator
     const char* score_art;       // the score board's artwork, copied into pm2
     const char* decoration;      // room 4's decoration
     const char* first_question;  // the timer that shows the first question once
@@ -63,6 +65,12 @@ class QuestionScreen : public ui::Form, public FilmHost {
  protected:
   // After a question and its answers are shown (the two-player screen sets its cursors).
   virtual void QuestionShown() {}
+
+  // The answer labels l10..l12 and their buttons l5..l7.
+  const std::array<ui::Label*, 3>& answer_labels() const { return answer_labels_; }
+  const std::array<ui::Image*, 3>& answer_buttons() const { return buttons_; }
+  // The score board's counts l14..l16.
+  const std::array<ui::Label*, 3>& score_labels() const { return counts_; }
 
   shell::Shell& shell_;
   CompetitionState& state_;
