@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,6 +167,26 @@ TEST_F(ScoreTablesTest, CellsLieInTheirColumnsAndRows) {
     }
     EXPECT_EQ(Count(c.label).bounds(), c.at) << c.label;
   }
+}
+
+long ZOrder(const ui::Control& control) {
+  const auto& siblings = control.parent()->children();
+  return std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &control; }) - siblings.begin();
+}
+
+// The pointer over the exit brings its lit look in front of the plain one; over the
+// background, behind it again.
+TEST_F(ScoreTablesTest, TheExitLightsUnderThePointerAndDarkensOverTheBackground) {
+  Open<TForm2>();
+  const gfx::Rect exit = layout::unit2::kExitButtons;
+  const gfx::Rect client = screen->ClientRect();
+  long lit_over_exit = 0, lit_after = 0;
+  h.ui.Run({h.ui.Move(client.left + exit.left + 25, client.top + exit.top + 25),
+            [&] { lit_over_exit = ZOrder(*screen->Find("out2")) - ZOrder(*screen->Find("out1")); },
+            h.ui.Move(client.left + 320, client.top + 20),
+            [&] { lit_after = ZOrder(*screen->Find("out2")) - ZOrder(*screen->Find("out1")); }});
+  EXPECT_GT(lit_over_exit, 0);
+  EXPECT_LT(lit_after, 0);
 }
 
 class ScoreTableLeaveTest : public ScoreTablesTest, public ::testing::WithParamInterface<const char*> {};
