@@ -62,7 +62,11 @@ class ScoreTablesTest : public ::testing::Test {
   }
   const ui::Label& Count(const std::string& name) {
     const ui::Label* label = screen->FindAs<ui::Label>(name);
-    if (!label) throw std::runtime_error("no label " + name);
+    if (!label) {
+      std::string what = "no label ";
+      what += name;
+      throw std::runtime_error(what);
+    }
     return *label;
   }
   // The labels that are not 0/0 in yellow.
