@@ -193,7 +193,11 @@ TEST_P(TwoPlayerFilmTest, Player2sEleventhRightAnswerOffersPlayer2sFirstFilm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, TwoPlayerFilmTest, ::testing::Values(FilmCase{1, 35}, FilmCase{3, 37}),
-                         [](const auto& named) { return "difficulty" + std::to_string(named.param.difficulty); });
+                         [](const auto& named) {
+                           std::string name = "difficulty";
+                           name += std::to_string(named.param.difficulty);
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace varendal::competition
