@@ -30,12 +30,31 @@ constexpr bool LettersAreArabic() {
   return true;
 }
 
+// The cipher symbols: distinct codes and glyphs; none a letter's code, a line break, a
+// code the puzzle shows as it is, or an ASCII code showing anything but its own glyph.
+constexpr bool CipherSymbolsAreDistinctNonLetters() {
+  for (std::size_t i = 0; i < kCipherSymbols.size(); ++i) {
+    const SymbolGlyph& symbol = kCipherSymbols[i];
+    const int code = symbol.code;
+    if (code == 0 || code == '\t' || code == '\n' || code == '\r') return false;
+    if (code >= kFirstDualCode) return false;
+    if (code >= 33 && code <= 63) return false;
+    if (!IsAddedSymbolCode(symbol.code) && symbol.character != symbol.code) return false;
+    if (IsAddedSymbolCode(symbol.code) && symbol.character < 0xA0) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kCipherSymbols[j].code == symbol.code || kCipherSymbols[j].character == symbol.character) return false;
+    }
+  }
+  return true;
+}
+
 static_assert(kFirstDualCode + 4 * kDualLetterCount == kFirstRightCode);
 static_assert(kFirstRightCode + 2 * kRightLetterCount == kFirstLigatureCode);
 static_assert(kFirstLigatureCode + 2 * kLigatureCount == kHamzaCode);
 static_assert(EveryEntryIsItsOwnCode(), "a code is missing or given twice");
 static_assert(PresentationFormsAreDistinctAndInRange());
 static_assert(LettersAreArabic());
+static_assert(CipherSymbolsAreDistinctNonLetters());
 // The ligatures follow the alef letters of the right-joining list.
 static_assert(kLamAlefLigatures[0].letter == kRightLetters[0].letter &&
               kLamAlefLigatures[1].letter == kRightLetters[1].letter &&

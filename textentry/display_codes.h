@@ -169,4 +169,53 @@ inline constexpr auto kLigatureIsolatedForms = detail::FormList<RightForm, kLiga
 // Every code of 0x80..0xFF; entry i is code 0x80 + i.
 inline constexpr std::array<DisplayGlyph, 128> kDisplayGlyphs = detail::BuildDisplayGlyphs();
 
+// The cipher puzzle's 33 symbols, which stand for the letters of its phrases: glyphs that are
+// no letters, each a code and the code point whose glyph the font shows for it. ASCII leaves
+// no room for them (0x20..0x7E are its own glyphs, 0x80..0xFF the Arabic ones), so 29 of them
+// are glyphs the font adds at the control codes 0x01..0x1F and 0x7F, never at 0x09, 0x0A or
+// 0x0D, which break lines; the other 4 are ASCII signs above the codes the puzzle shows as
+// they are (33..63, and 229, 250, 251).
+struct SymbolGlyph {
+  GlyphCode code;
+  char32_t character;
+};
+inline constexpr std::array<SymbolGlyph, 33> kCipherSymbols{{
+    {0x01, 0x00A2},  // cent sign
+    {0x02, 0x00A3},  // pound sign
+    {0x03, 0x00A4},  // currency sign
+    {0x04, 0x00A5},  // yen sign
+    {0x05, 0x00A7},  // section sign
+    {0x06, 0x00A9},  // copyright sign
+    {0x07, 0x00AE},  // registered sign
+    {0x08, 0x00B0},  // degree sign
+    {0x0B, 0x00B1},  // plus-minus sign
+    {0x0C, 0x00B6},  // pilcrow
+    {0x0E, 0x00D7},  // multiplication sign
+    {0x0F, 0x00F7},  // division sign
+    {0x10, 0x221A},  // square root
+    {0x11, 0x0608},  // Arabic ray
+    {0x12, 0x060E},  // Arabic poetic verse sign
+    {0x13, 0x060F},  // Arabic sign misra
+    {0x14, 0x066D},  // Arabic five-pointed star
+    {0x15, 0x06DE},  // Arabic start of rub el hizb
+    {0x16, 0x06E9},  // Arabic place of sajdah
+    {0x17, 0x2020},  // dagger
+    {0x18, 0x2021},  // double dagger
+    {0x19, 0x2022},  // bullet
+    {0x1A, 0x2030},  // per mille sign
+    {0x1B, 0x2042},  // asterism
+    {0x1C, 0x20AC},  // euro sign
+    {0x1D, 0x25CC},  // dotted circle
+    {0x1E, 0x00BF},  // inverted question mark
+    {0x1F, 0x00A1},  // inverted exclamation mark
+    {0x7F, 0x00AC},  // not sign
+    {'@', '@'},
+    {'~', '~'},
+    {'{', '{'},
+    {'}', '}'},
+}};
+
+// Whether the font shows a code with a glyph it adds to ASCII's (a control code).
+constexpr bool IsAddedSymbolCode(GlyphCode code) { return code < 0x20 || code == 0x7F; }
+
 }  // namespace varendal::textentry

@@ -53,14 +53,19 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-// One line per display code: the code and the code point of its glyph in the source font.
+// One line per display code that ASCII does not give: the code and the code point of its
+// glyph in the source font.
 std::string CodeTable() {
   std::string tsv;
-  for (const textentry::DisplayGlyph& glyph : textentry::kDisplayGlyphs) {
+  const auto add = [&tsv](textentry::GlyphCode code, char32_t code_point) {
     char line[32];
-    std::snprintf(line, sizeof line, "%02X\t%04X\n", static_cast<unsigned>(glyph.code),
-                  static_cast<unsigned>(glyph.presentation));
+    std::snprintf(line, sizeof line, "%02X\t%04X\n", static_cast<unsigned>(code), static_cast<unsigned>(code_point));
     tsv += line;
+  };
+  for (const textentry::DisplayGlyph& glyph : textentry::kDisplayGlyphs) add(glyph.code, glyph.presentation);
+  // The cipher symbols at control codes; those at ASCII codes are ASCII's own glyphs.
+  for (const textentry::SymbolGlyph& symbol : textentry::kCipherSymbols) {
+    if (textentry::IsAddedSymbolCode(symbol.code)) add(symbol.code, symbol.character);
   }
   return tsv;
 }

@@ -4,7 +4,9 @@
     make_display_font.py SOURCE.ttf CODES.tsv OUTPUT.ttf FAMILY STYLE
 
 CODES.tsv holds one line per code: the code and the Unicode code point (both hexadecimal)
-whose glyph in SOURCE the code shows. Codes 0x20..0x7E show SOURCE's own glyphs for them.
+whose glyph in SOURCE the code shows: the codes 0x80..0xFF, and symbols at the control codes
+0x01..0x1F and 0x7F (never 0x09, 0x0A or 0x0D, which break lines). Codes 0x20..0x7E show
+SOURCE's own glyphs for them.
 The result maps every code through a Unicode cmap (format 4, Windows and Unicode
 platforms) and keeps no shaping tables: the codes are the glyphs, nothing is substituted
 or positioned at display time. Its bytes depend only on the inputs.
@@ -30,6 +32,11 @@ def fail(message):
     sys.exit(1)
 
 
+def is_symbol_code(code):
+    """A control code that may show a symbol: not NUL, and no tab or line break."""
+    return (0x01 <= code <= 0x1F or code == 0x7F) and code not in (0x09, 0x0A, 0x0D)
+
+
 def read_codes(path):
     try:
         with open(path, encoding="ascii") as tsv:
@@ -46,8 +53,9 @@ def read_codes(path):
             code, code_point = int(fields[0], 16), int(fields[1], 16)
         except (ValueError, IndexError):
             fail("%s:%d: expected CODE<TAB>CODE POINT in hexadecimal" % (path, number))
-        if not 0x80 <= code <= 0xFF:
-            fail("%s:%d: code %X is not in 80..FF" % (path, number, code))
+        if not (0x80 <= code <= 0xFF or is_symbol_code(code)):
+            fail("%s:%d: code %X is neither in 80..FF nor a control code of 01..1F, 7F other than 09, 0A, 0D"
+                 % (path, number, code))
         codes[code] = code_point
     return codes
 
@@ -105,13 +113,13 @@ def set_names(font, family, style):
         name.setName(text, name_id, 3, 1, 0x409)
 
 
-def set_style(font, bold):
+def set_style(font, bold, first_code):
     font["head"].macStyle = 1 if bold else 0
     os2 = font["OS/2"]
     # Bits 0 italic, 5 bold, 6 regular; keep the others (use typographic metrics).
     os2.fsSelection = (os2.fsSelection & ~0b1100001) | (0b100000 if bold else 0b1000000)
     os2.usWeightClass = 700 if bold else 400
-    os2.usFirstCharIndex = 0x20
+    os2.usFirstCharIndex = first_code
     os2.usLastCharIndex = 0xFF
     os2.recalcUnicodeRanges(font)
 
@@ -146,7 +154,7 @@ def main(argv):
     subset_to(font, set(glyphs.values()))
     set_cmap(font, glyphs)
     set_names(font, family, style)
-    set_style(font, style == "Bold")
+    set_style(font, style == "Bold", min(glyphs))
     set_line_metrics(font)
     font["head"].created = FIXED_TIMESTAMP
     font["head"].modified = FIXED_TIMESTAMP

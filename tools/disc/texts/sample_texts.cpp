@@ -8,6 +8,7 @@
 #include "textentry/display_text.h"
 #include "tools/disc/pack_writer.h"
 #include "tools/disc/table_writer.h"
+#include "tools/disc/texts/cipher_phrases.h"
 #include "tools/disc/texts/question_sets.h"
 
 namespace varendal::disc {
@@ -110,7 +111,11 @@ void BuildTexts(const std::filesystem::path& disc) {
   std::filesystem::create_directories(disc / "data2");
   PackWriter pack;
   AddTable(pack, "data053", ReadTextSource(kSources / "messages.txt"), disc / "data2" / "data053");
-  AddTable(pack, "data054", ReadTextSource(kSources / "results.txt"), disc / "data2" / "data054");
+  // The cipher puzzle's clues and phrases, and the result table, which only it shows.
+  const CipherTexts cipher = CipherPhraseTexts(ReadCipherPhrases(CipherPhraseFile()));
+  AddTable(pack, "data051", cipher.clues, disc / "data2" / "data051");
+  AddTable(pack, "data052", cipher.phrases, disc / "data2" / "data052");
+  AddTable(pack, "data054", cipher.results, disc / "data2" / "data054");
   AddQuestionSets(pack, QuestionSourceFolder(), disc);
   pack.WriteTo(disc / "data1" / "data016.dat");
   BuildHelpFile(disc);
