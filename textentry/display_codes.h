@@ -193,14 +193,14 @@ inline constexpr std::array<SymbolGlyph, 33> kCipherSymbols{{
     {0x0E, 0x00D7},  // multiplication sign
     {0x0F, 0x00F7},  // division sign
     {0x10, 0x221A},  // square root
-    {0x11, 0x0608},  // Arabic ray
-    {0x12, 0x060E},  // Arabic poetic verse sign
-    {0x13, 0x060F},  // Arabic sign misra
+    {0x11, 0x00AB},  // left-pointing double angle quotation mark
+    {0x12, 0x00BB},  // right-pointing double angle quotation mark
+    {0x13, 0x00B5},  // micro sign
     {0x14, 0x066D},  // Arabic five-pointed star
     {0x15, 0x06DE},  // Arabic start of rub el hizb
     {0x16, 0x06E9},  // Arabic place of sajdah
-    {0x17, 0x2020},  // dagger
-    {0x18, 0x2021},  // double dagger
+    {0x17, 0xFD3F},  // ornate right parenthesis
+    {0x18, 0xFD3E},  // ornate left parenthesis
     {0x19, 0x2022},  // bullet
     {0x1A, 0x2030},  // per mille sign
     {0x1B, 0x2042},  // asterism
@@ -211,7 +211,7 @@ inline constexpr std::array<SymbolGlyph, 33> kCipherSymbols{{
     {0x7F, 0x00AC},  // not sign
     {'@', '@'},
     {'~', '~'},
-    {'{', '{'},
+    {'^', '^'},
     {'}', '}'},
 }};
 

@@ -125,6 +125,13 @@ TEST_F(DisplayFonts, EveryCodeShowsTheSourceGlyphOfItsCharacter) {
       ASSERT_FALSE(shape.empty()) << "code " << int{glyph.code};
       EXPECT_EQ(shape, source.Shape(glyph.presentation)) << "code " << int{glyph.code};
     }
+    for (const textentry::SymbolGlyph& symbol : textentry::kCipherSymbols) {
+      const std::vector<long> shape = display.Shape(symbol.code);
+      ASSERT_FALSE(shape.empty()) << "symbol code " << int{symbol.code};
+      EXPECT_EQ(shape, source.Shape(symbol.character)) << "symbol code " << int{symbol.code};
+    }
+    // The codes that break lines or end a text show nothing.
+    for (const FT_ULong control : {0x00ul, 0x09ul, 0x0Aul, 0x0Dul}) EXPECT_EQ(FT_Get_Char_Index(display.get(), control), 0u);
     for (char32_t ascii = 0x20; ascii <= 0x7E; ++ascii) {
       const std::vector<long> shape = display.Shape(ascii);
       ASSERT_FALSE(shape.empty()) << "code " << int(ascii);

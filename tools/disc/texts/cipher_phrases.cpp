@@ -8,6 +8,7 @@
 #include "platform/text/utf8.h"
 #include "textentry/display_text.h"
 #include "tools/disc/keyboard/cipher_letters.h"
+#include "tools/disc/texts/sample_texts.h"
 
 namespace varendal::disc {
 namespace {
@@ -25,19 +26,6 @@ std::vector<std::string> Words(std::string_view phrase) {
     start = end + 1;
   }
   return words;
-}
-
-std::string Unescaped(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      plain += '\n';
-      ++i;
-    } else {
-      plain += text[i];
-    }
-  }
-  return plain;
 }
 
 // The text in the display font's codes; std::invalid_argument when the font has no glyph

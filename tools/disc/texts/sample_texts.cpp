@@ -37,7 +37,9 @@ std::vector<std::string> SourceLines(const std::filesystem::path& file) {
   return lines;
 }
 
-std::string Unescaped(const std::string& text) {
+}  // namespace
+
+std::string Unescaped(std::string_view text) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
@@ -49,6 +51,8 @@ std::string Unescaped(const std::string& text) {
   }
   return plain;
 }
+
+namespace {
 
 // One pack text holding all texts of a table end to end, and the table of their
 // (offset, length) records; records without a text are (0, 0).
