@@ -28,6 +28,21 @@ void Shell::PlayEffect(int number) {
   app_.Log(cause.empty() ? "effect " + std::to_string(number) : "effect " + std::to_string(number) + " failed: " + cause);
 }
 
+void Shell::Beep() {
+  std::string cause;
+  try {
+    cause = effects_.Beep();
+  } catch (const std::exception& error) {
+    cause = error.what();
+  }
+  std::string line = "beep";
+  if (!cause.empty()) {
+    line += " failed: ";
+    line += cause;
+  }
+  app_.Log(line);
+}
+
 void Shell::ShowMessage1(int number) {
   Tfmed1& box = app_.CreateForm<Tfmed1>(*this);
   try {

@@ -46,6 +46,9 @@ class Shell {
   // SoundOn first. A missing or unreadable file plays nothing and is logged; this returns
   // normally either way.
   void PlayEffect(int number);
+  // The system beep, a tone that cuts off no effect; logged as "beep" (or "beep failed:
+  // CAUSE"), and it returns normally either way.
+  void Beep();
 
   // The modal message boxes with texts of the message and result tables.
   void ShowMessage1(int number);

@@ -26,6 +26,12 @@ class EffectPlayer {
   std::string Play(const std::filesystem::path& file);
   // Stops what is sounding.
   void Stop();
+  // The system beep: a short tone of its own on a channel of its own, so that it cuts off
+  // no effect and no effect cuts it off. Returns an empty string when it sounds, else the
+  // cause.
+  std::string Beep();
+  // True while the beep sounds.
+  bool beeping() const;
   // True while an effect sounds.
   bool playing() const;
 

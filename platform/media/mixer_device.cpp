@@ -43,7 +43,7 @@ std::string AcquireMixer(bool silent) {
     std::string cause = silent ? std::string() : OpenMixer(false);
     if (silent || !cause.empty()) cause = OpenMixer(true);
     if (!cause.empty()) return cause;
-    Mix_ReserveChannels(kEffectChannel + 1);
+    Mix_ReserveChannels(kBeepChannel + 1);
   }
   ++users;
   return {};
