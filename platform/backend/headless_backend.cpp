@@ -6,7 +6,7 @@ namespace varendal::backend {
 
 std::optional<ui::InputEvent> HeadlessBackend::WaitEvent(std::optional<std::uint64_t> deadline) {
   while (true) {
-    if (auto event = PollEvent()) return event;
+    if (auto event = TakeQueued()) return event;
     if (deadline && *deadline <= now_) return std::nullopt;
     if (wait_until_) {
       if (deadline && *deadline <= *wait_until_) {
@@ -25,11 +25,16 @@ std::optional<ui::InputEvent> HeadlessBackend::WaitEvent(std::optional<std::uint
     }
     // The step may have changed what the program waits for (a timer started, a form shown):
     // back to the program, which asks again with a fresh deadline.
-    return PollEvent();
+    return TakeQueued();
   }
 }
 
 std::optional<ui::InputEvent> HeadlessBackend::PollEvent() {
+  if (poll_hook_) poll_hook_();
+  return TakeQueued();
+}
+
+std::optional<ui::InputEvent> HeadlessBackend::TakeQueued() {
   if (queue_.empty()) return std::nullopt;
   ui::InputEvent event = queue_.front();
   queue_.pop_front();

@@ -43,15 +43,22 @@ class HeadlessBackend : public ui::Backend {
 
   // Moves the clock on at once, as a handler that takes long would.
   void Advance(std::uint64_t ms) { now_ += ms; }
+  // Runs whenever the program looks for waiting input without waiting for it, as a long
+  // handler does between its steps: a test lets input come or time pass in the middle of
+  // the handler there.
+  void SetPollHook(std::function<void()> hook) { poll_hook_ = std::move(hook); }
 
   const gfx::CursorImage* cursor() const { return cursor_; }
   int presents() const { return presents_; }
 
  private:
+  std::optional<ui::InputEvent> TakeQueued();
+
   Script script_;
   std::uint64_t now_ = 0;
   std::optional<std::uint64_t> wait_until_;
   std::deque<ui::InputEvent> queue_;
+  std::function<void()> poll_hook_;
   bool ended_ = false;
   const gfx::CursorImage* cursor_ = nullptr;
   int presents_ = 0;

@@ -155,13 +155,37 @@ void Application::Run() {
 }
 
 void Application::ProcessMessages() {
-  while (auto event = backend_.PollEvent()) Dispatch(*event);
+  while (auto event = NextEvent(false)) Dispatch(*event);
+  RunDueWork();
+}
+
+void Application::ProcessMessagesKeepingInput() {
+  while (auto event = backend_.PollEvent()) {
+    if (event->kind == InputEvent::Kind::kRedraw) {
+      Dispatch(*event);
+    } else {
+      kept_.push_back({*event, modal_disabled_.size()});
+    }
+  }
+  RunDueWork();
+}
+
+void Application::RunDueWork() {
   FireDueTimers();
   UpdateHint();
   ReapReleasedForms();
   UpdateActivation();
   Repaint();
   UpdateCursor();
+}
+
+std::optional<InputEvent> Application::NextEvent(bool wait) {
+  if (!kept_.empty() && kept_.front().depth >= modal_disabled_.size()) {
+    const InputEvent event = kept_.front().event;
+    kept_.pop_front();
+    return event;
+  }
+  return wait ? backend_.WaitEvent(NextDeadline()) : backend_.PollEvent();
 }
 
 void Application::RunModal(Form& form) {
@@ -188,8 +212,7 @@ void Application::Step(bool wait) {
   UpdateActivation();
   Repaint();
   UpdateCursor();
-  const std::optional<InputEvent> event = wait ? backend_.WaitEvent(NextDeadline()) : backend_.PollEvent();
-  if (event) Dispatch(*event);
+  if (const std::optional<InputEvent> event = NextEvent(wait)) Dispatch(*event);
   FireDueTimers();
   UpdateHint();
 }

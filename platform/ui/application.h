@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
@@ -73,6 +74,14 @@ class Application {
   void Run();
   // Runs events already waiting and timers already due, then returns.
   void ProcessMessages();
+  // The same for timers, repaints and redraw requests, but the input waiting (mouse, keys,
+  // close requests) is kept, in the order it came: the event loop hands it on once the
+  // running handler has ended. A modal loop opened meanwhile (an error box) takes only the
+  // input that comes after it; what was kept goes to the loop it came to, when that loop
+  // runs again. For a long handler that lets the screen live while the user must not act.
+  void ProcessMessagesKeepingInput();
+  // Input kept by ProcessMessagesKeepingInput and not yet handed on.
+  std::size_t kept_input() const { return kept_.size(); }
   void Terminate();
   bool terminated() const { return terminated_; }
 
@@ -132,6 +141,12 @@ class Application {
   void AddForm(std::unique_ptr<Form> form);
   // One turn of the loop: waits for an event or the next due timer and handles it.
   void Step(bool wait);
+  // What ProcessMessages does after the events: due timers, hints, released forms, the
+  // active form, the picture and the pointer.
+  void RunDueWork();
+  // The next event for the loop running now: input kept for this loop (or an outer one
+  // that has ended) first, then the backend's.
+  std::optional<InputEvent> NextEvent(bool wait);
   void Dispatch(const InputEvent& event);
   void DispatchMouse(const InputEvent& event);
   void DispatchKey(const InputEvent& event);
@@ -163,6 +178,12 @@ class Application {
   std::vector<Control*> picture_sources_;
   bool terminated_ = false;
   bool reporting_error_ = false;
+  // Input kept while a long handler ran, each with the depth of the modal loop it came to.
+  struct KeptInput {
+    InputEvent event;
+    std::size_t depth;
+  };
+  std::deque<KeptInput> kept_;
 
   gfx::Point pointer_;
   Control* captured_ = nullptr;
