@@ -371,6 +371,29 @@ TEST_F(Game3Test, TheKeyboardWindowOpensOnceAndClosesByEscapeOrWithTheScreen) {
   EXPECT_TRUE(std::none_of(forms.begin(), forms.end(), [](ui::Form* f) { return f->class_name() == "Tfgame3b"; }));
 }
 
+// The window on top has the keyboard; what is typed there still reaches the puzzle, and a
+// click on one of its keys types that key's letter.
+TEST_F(Game3Test, KeysTypedOrClickedOnTheKeyboardWindowReachThePuzzle) {
+  const gfx::Point button = Middle(layout::kKeyboardButton);
+  std::vector<int> firsts;
+  std::string typed, clicked;
+  Play({[&] { firsts = FirstOfEachLetter(); }, h.ui.Click(button.x, button.y), [&] { PickSymbol(firsts[0])(); },
+        [&] { TypeLetterOf(firsts[0], true)(); }, h.ui.Wait(1),
+        [&] { typed = screen->answer_cell(firsts[0]).caption(); }, [&] { PickSymbol(firsts[1])(); },
+        [&] {
+          const unsigned char key = KeyFor(puzzle().cell(firsts[1]).letter);
+          const auto& keys = keyboard_layout::kKeys;
+          const auto found = std::find_if(keys.begin(), keys.end(), [key](const auto& k) { return k.code == static_cast<char>(key); });
+          ASSERT_NE(found, keys.end());
+          const gfx::Rect client = screen->keyboard()->ClientRect();
+          h.ui.Click(client.left + found->at.x + 10, client.top + found->at.y + 9)();
+        },
+        h.ui.Wait(1), [&] { clicked = screen->answer_cell(firsts[1]).caption(); }});
+  EXPECT_EQ(typed, std::string(1, static_cast<char>(puzzle().cell(firsts[0]).letter)));
+  EXPECT_EQ(clicked, std::string(1, static_cast<char>(puzzle().cell(firsts[1]).letter)));
+  EXPECT_NE(screen->keyboard(), nullptr) << "the window stays open";
+}
+
 TEST_F(Game3Test, TheKeyboardWindowIsCentredOnTopAndCanBeMovedByItsTitle) {
   const gfx::Point button = Middle(layout::kKeyboardButton);
   gfx::Rect at_first, window_first, moved;
@@ -396,6 +419,42 @@ TEST_F(Game3Test, TheKeyboardWindowIsCentredOnTopAndCanBeMovedByItsTitle) {
   EXPECT_EQ(moved.top, at_first.top + 120);
   EXPECT_EQ(caption, "varandal");
   EXPECT_TRUE(on_top);
+}
+
+// A pick, a letter typed and a tick of the clock draw again only the cells and the labels
+// they change: a few layers over their own areas, not the screen.
+TEST_F(Game3Test, AChangeRecomposesOnlyTheCellsItTouches) {
+  std::vector<int> firsts;
+  std::uint64_t picked = 0, typed = 0, ticked = 0;
+  int cells_of_letter = 0;
+  const auto composed = [this](std::uint64_t& pixels, const Step& step) {
+    return [this, &pixels, step] {
+      h.Screen();
+      const std::uint64_t before = h.ui.app.composition_stats().pixels;
+      step();
+      h.ui.app.ProcessMessages();
+      h.Screen();
+      pixels = h.ui.app.composition_stats().pixels - before;
+    };
+  };
+  Play({[&] { firsts = FirstOfEachLetter(); }, [&] { composed(picked, PickSymbol(firsts[0]))(); },
+        [&] { composed(typed, TypeLetterOf(firsts[0]))(); }, h.ui.Wait(1),
+        [&] {
+          h.Screen();
+          ticked = h.ui.app.composition_stats().pixels;
+        },
+        h.ui.Wait(1000), [&] {
+          h.Screen();
+          ticked = h.ui.app.composition_stats().pixels - ticked;
+        }});
+  for (int i = 0; i < puzzle().length(); ++i) cells_of_letter += puzzle().cell(i).letter == puzzle().cell(firsts[0]).letter;
+  constexpr std::uint64_t kLayers = 8;  // the ground, the form, the background, the cell and some slack
+  const std::uint64_t cell = 25 * 25;
+  EXPECT_GT(typed, 0u);
+  EXPECT_LE(picked, kLayers * cell * 2 * static_cast<std::uint64_t>(cells_of_letter + 1));
+  EXPECT_LE(typed, kLayers * cell * static_cast<std::uint64_t>(cells_of_letter));
+  EXPECT_GT(ticked, 0u);
+  EXPECT_LE(ticked, kLayers * cell * 2) << "the clock's two labels";
 }
 
 // Every phrase of the disc can be played on this screen: its cells lie above the buttons
