@@ -1,28 +1,18 @@
 #include "games/clone_and_jump/game1.h"
 
-#include <string>
-
 #include "games/clone_and_jump/game1_layout.h"
 #include "games/frame/outcome_effects.h"
+#include "games/frame/turn_boxes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/place.h"
 #include "platform/ui/timer.h"
-#include "shell/lit_looks.h"
 #include "shell/shell.h"
 
 namespace varendal::games::clone_and_jump {
 namespace {
-
-ui::Label& Counter(ui::Control& parent, const char* name, const gfx::Rect& at) {
-  ui::Label& label = ui::Place<ui::Label>(parent, name, at);
-  label.alignment = ui::Label::Alignment::kCenter;
-  label.transparent = true;
-  label.font = {"Read01", 14, 0, true, gfx::MakePixel(255, 255, 0)};
-  return label;
-}
 
 // The cursors over a square of the player to move.
 int PlayerCursor(int player) { return player == 1 ? 4 : 7; }
@@ -46,8 +36,8 @@ TFgame1::TFgame1(ui::Application& app, shell::Shell& shell) : GameScreen(app, sh
   m22->Hide();
   m11 = &ui::Place<ui::Image>(*pm1, "m11", layout::kTurnBox1);
   m12 = &ui::Place<ui::Image>(*pm1, "m12", layout::kTurnBox2);
-  Label7 = &Counter(*pm1, "Label7", layout::kCounter1);
-  Label8 = &Counter(*pm1, "Label8", layout::kCounter2);
+  Label7 = &AddPieceCounter(*pm1, "Label7", layout::kCounter1);
+  Label8 = &AddPieceCounter(*pm1, "Label8", layout::kCounter2);
   AddHelpPair(*pm1, layout::kHelpButtons);
   const gfx::Rect tile{0, 0, kBoardTile, kBoardTile};
   ma1 = &AddImage(*pm1, "ma1", tile);
@@ -156,8 +146,7 @@ void TFgame1::Drop(gfx::Point point) {
 
 void TFgame1::Evaluate() {
   const CloneAndJump::Evaluation e = game_->Evaluate();
-  Label7->SetCaption(std::to_string(e.red));
-  Label8->SetCaption(std::to_string(e.yellow));
+  ShowPieceCounts(*Label7, *Label8, e.red, e.yellow);
   if (e.ended) {
     SuccessEffect(shell());
     Image4->Show();
@@ -169,10 +158,7 @@ void TFgame1::Evaluate() {
 
 void TFgame1::Timer2Timer() {
   Timer2->Stop();
-  ui::Image& lit = game_->current_player() == 1 ? *m11 : *m12;
-  ui::Image& dark = game_->current_player() == 1 ? *m12 : *m11;
-  shell::LightFromSheet(lit, *m33);
-  dark.ClearPicture();
+  ShowTurn(*m33, *m11, *m12, game_->current_player());
 }
 
 }  // namespace varendal::games::clone_and_jump

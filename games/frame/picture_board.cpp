@@ -47,16 +47,24 @@ void PictureBoard::SetUp(PicturePool& pool, const ui::Image& empty_look) {
   }
 }
 
-void PictureBoard::RevealTile(int square) {
-  ui::Image& t = tile(square);
-  t.ClearPicture();
+void PictureBoard::RevealTile(int square) { CopySquare(tile(square), square); }
+
+void PictureBoard::OwnerMark(int square, int player) { DrawCross(tile(square), player); }
+
+void PictureBoard::PaintPiece(ui::Image& image, int square, int player) const {
+  CopySquare(image, square);
+  DrawCross(image, player);
+}
+
+void PictureBoard::CopySquare(ui::Image& image, int square) const {
+  image.ClearPicture();
   const gfx::Point at = positions_[static_cast<std::size_t>(square - 1)];
-  gfx::Canvas canvas = t.PictureCanvas();
+  gfx::Canvas canvas = image.PictureCanvas();
   canvas.CopyRect({0, 0, kBoardTile, kBoardTile}, m1_.picture(), {at.x, at.y, kBoardTile, kBoardTile});
 }
 
-void PictureBoard::OwnerMark(int square, int player) {
-  gfx::Canvas canvas = tile(square).PictureCanvas();
+void PictureBoard::DrawCross(ui::Image& image, int player) {
+  gfx::Canvas canvas = image.PictureCanvas();
   canvas.pen.width = 2;
   canvas.pen.style = gfx::Pen::Style::kDot;
   canvas.pen.color = player == 1 ? gfx::MakePixel(255, 0, 0) : gfx::MakePixel(255, 255, 0);

@@ -42,8 +42,14 @@ class PictureBoard {
   void RevealTile(int square);
   // The owner's dotted cross on a revealed tile: red for player 1, yellow for player 2.
   void OwnerMark(int square, int player);
+  // Another 48x48 image shows what the square's tile shows once revealed and marked for
+  // `player` (a piece on its way to the square).
+  void PaintPiece(ui::Image& image, int square, int player) const;
 
  private:
+  void CopySquare(ui::Image& image, int square) const;
+  static void DrawCross(ui::Image& image, int player);
+
   shell::Shell& shell_;
   ui::Control& panel_;
   ui::Image& m1_;
