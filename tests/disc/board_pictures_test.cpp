@@ -16,6 +16,7 @@
 #include "platform/gfx/jpeg.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/disc.h"
+#include "tests/disc/thumbnails.h"
 #include "tests/support/temp_dir.h"
 #include "tools/disc/art/lettering.h"
 #include "tools/disc/board_squares.h"
@@ -30,30 +31,6 @@ namespace fs = std::filesystem;
 constexpr int kPictures = pictures::kFamilies * pictures::kVariantsPerFamily;
 constexpr const char* kPack = "data1\\data007.dat";
 constexpr int kThumb = 20;  // thumbnails of 20 x 20 blocks of 20 x 20 pixels
-
-using Thumbnail = std::array<double, kThumb * kThumb * 3>;
-
-Thumbnail Thumb(const gfx::Bitmap& b) {
-  Thumbnail t{};
-  const int block = b.width() / kThumb;
-  for (int y = 0; y < b.height(); ++y) {
-    for (int x = 0; x < b.width(); ++x) {
-      const gfx::Pixel p = b.at(x, y);
-      const auto at = static_cast<std::size_t>(((y / block) * kThumb + x / block) * 3);
-      t[at] += gfx::RedOf(p);
-      t[at + 1] += gfx::GreenOf(p);
-      t[at + 2] += gfx::BlueOf(p);
-    }
-  }
-  for (double& v : t) v /= block * block;
-  return t;
-}
-
-double MeanDifference(const Thumbnail& a, const Thumbnail& b) {
-  double sum = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
-  return sum / static_cast<double>(a.size());
-}
 
 // The pictures as the build put them on the sample disc, each loaded once the way the
 // board games load them.
@@ -73,7 +50,7 @@ class BoardPicturesTest : public ::testing::Test {
       gfx::Bitmap picture;
       store.LoadPackPicture(kPack, "l", n, picture);
       sizes_->push_back({0, 0, picture.width(), picture.height()});
-      thumbnails_->push_back(Thumb(picture));
+      thumbnails_->push_back(Thumb(picture, {0, 0, picture.width(), picture.height()}, kThumb));
     }
   }
   static void TearDownTestSuite() {

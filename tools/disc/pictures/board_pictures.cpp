@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -13,9 +12,9 @@
 #include "platform/gfx/jpeg.h"
 #include "tools/disc/art/lettering.h"
 #include "tools/disc/board_squares.h"
-#include "tools/disc/pack_writer.h"
 #include "tools/disc/pictures/board_picture.h"
 #include "tools/disc/pictures/picture_families.h"
+#include "tools/disc/pictures/picture_pack.h"
 #include "tools/disc/table_writer.h"
 
 namespace varendal::disc {
@@ -55,17 +54,7 @@ std::vector<std::vector<std::uint8_t>> EncodeAll(const std::filesystem::path& di
 }  // namespace
 
 void BuildBoardPictures(const std::filesystem::path& disc) {
-  std::vector<std::vector<std::uint8_t>> jpegs = EncodeAll(disc);
-  PackWriter pack;
-  for (int n = 1; n <= kPictureCount; ++n) {
-    std::vector<std::uint8_t>& jpeg = jpegs[static_cast<std::size_t>(n - 1)];
-    char name[8];
-    std::snprintf(name, sizeof name, "L%03d", n);
-    pack.AddString(static_cast<std::uint32_t>(n), std::to_string(jpeg.size()));
-    pack.AddResource("JPG", name, std::move(jpeg));
-  }
-  std::filesystem::create_directories(disc / "data1");
-  pack.WriteTo(disc / "data1" / "data007.dat");
+  WritePicturePack(disc / "data1" / "data007.dat", EncodeAll(disc));
 
   TableWriter squares;
   for (int n = 1; n <= kSquares; ++n) {
