@@ -22,7 +22,7 @@ Places ReadPlaces(const content::NumberTable& table) {
   if (records < kPieces) {
     std::string cause = "holds ";
     cause += std::to_string(records);
-    cause += " places of the 25 the jigsaw needs";
+    cause += " of the 25 places the jigsaw needs";
     throw sys::ContentError(table.name(), cause);
   }
   Places places{};

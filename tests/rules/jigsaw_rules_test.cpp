@@ -86,7 +86,7 @@ TEST_F(JigsawTest, EveryOfferButThePuzzlesFirstSounds) {
 // A second source on the same seed gives the index the offer must have drawn.
 TEST(JigsawOffers, AnOfferTakesTheDrawnEntryOfThePoolAndKeepsTheRestInOrder) {
   for (const std::uint64_t seed : {1u, 5u, 900u}) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
     sys::RandomSource random(seed);
     sys::RandomSource mirror(seed);
     Jigsaw game(Grid());
