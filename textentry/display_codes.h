@@ -198,21 +198,21 @@ inline constexpr std::array<SymbolGlyph, 33> kCipherSymbols{{
     {0x13, 0x00B5},  // micro sign
     {0x14, 0x066D},  // Arabic five-pointed star
     {0x15, 0x06DE},  // Arabic start of rub el hizb
-    {0x16, 0x06E9},  // Arabic place of sajdah
-    {0x17, 0xFD3F},  // ornate right parenthesis
-    {0x18, 0xFD3E},  // ornate left parenthesis
+    {0x16, 0x2039},  // single left-pointing angle quotation mark
+    {0x17, 0x00BD},  // vulgar fraction one half
+    {0x18, 0x2021},  // double dagger
     {0x19, 0x2022},  // bullet
     {0x1A, 0x2030},  // per mille sign
     {0x1B, 0x2042},  // asterism
     {0x1C, 0x20AC},  // euro sign
     {0x1D, 0x25CC},  // dotted circle
-    {0x1E, 0x00BF},  // inverted question mark
+    {0x1E, 0x060A},  // Arabic-Indic per ten thousand sign
     {0x1F, 0x00A1},  // inverted exclamation mark
     {0x7F, 0x00AC},  // not sign
     {'@', '@'},
     {'~', '~'},
     {'^', '^'},
-    {'}', '}'},
+    {'\\', '\\'},
 }};
 
 // Whether the font shows a code with a glyph it adds to ASCII's (a control code).

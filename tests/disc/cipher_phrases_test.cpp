@@ -196,13 +196,22 @@ TEST_F(CipherPhrases, TheSymbolsAreDistinctGlyphsOfBothFontsAndNoLetters) {
     codes.insert(code);
     const std::string text(1, static_cast<char>(code));
     for (const bool bold : {false, true}) {
-      const int width = Fonts().TextWidth(Read01(21, bold), text);
-      EXPECT_GT(width, 0) << "symbol " << i << " has no glyph" << (bold ? " in bold" : "");
-      EXPECT_LE(width, 25) << "symbol " << i << " is wider than its cell";
+      EXPECT_GT(Fonts().TextWidth(Read01(21, bold), text), 0) << "symbol " << i << " has no glyph" << (bold ? " in bold" : "");
     }
     gfx::Bitmap look(25, 25, gfx::MakePixel(255, 255, 255));
     const int left = (25 - Fonts().TextWidth(cell_font, text)) / 2;
     Fonts().DrawText(look, {0, 0, 25, 25}, left, 0, cell_font, text);
+    // Drawn as the cell draws it on a larger sheet, its ink stays inside the cell.
+    gfx::Bitmap around(75, 75, gfx::MakePixel(255, 255, 255));
+    Fonts().DrawText(around, {0, 0, 75, 75}, 25 + left, 25, cell_font, text);
+    int outside = 0;
+    for (int y = 0; y < 75; ++y) {
+      for (int x = 0; x < 75; ++x) {
+        const bool inside = x >= 25 && x < 50 && y >= 25 && y < 50;
+        outside += !inside && gfx::GreenOf(around.at(x, y)) < 128;
+      }
+    }
+    EXPECT_EQ(outside, 0) << "symbol " << i << " draws outside its cell";
     const gfx::Rect place{(i - 1) % 11 * 60, (i - 1) / 11 * 60, 60, 60};
     Fonts().DrawText(sheet, place, place.left + 8, place.top, Read01(48, true), text);
     looks.push_back(look);
@@ -269,7 +278,7 @@ TEST_F(CipherPhrases, TheSampleDiscHoldsThePhrasesCluesAndResultsAsWritten) {
 }
 
 // The clue label: 540 pixels wide, bold "Read01" at 20 pixels. The result label of the
-// three-text box: 368x169 pixels, bold at 24 points.
+// three-text box: 368x169 pixels, bold at 24 points, its exit spot below the second line.
 TEST_F(CipherPhrases, CluesAndResultTextsFitTheirLabels) {
   const gfx::FontSpec clue_font = Read01(20, true);
   const gfx::FontSpec result_font{"Read01", 24, 0, true, gfx::MakePixel(0, 0, 0)};
@@ -287,6 +296,11 @@ TEST_F(CipherPhrases, CluesAndResultTextsFitTheirLabels) {
     EXPECT_LE(static_cast<int>(lines.size()) * Fonts().LineHeight(result_font), 169) << Where(source);
     for (const std::string& line : lines) {
       EXPECT_LE(Fonts().TextWidth(result_font, line), 368) << Where(source) << ": a line of the result text";
+    }
+    // A third line comes down beside the box's exit spot (35 pixels at the label's left end):
+    // it must end right of it.
+    if (lines.size() == 3) {
+      EXPECT_LE(Fonts().TextWidth(result_font, lines[2]), 368 - 35) << Where(source);
     }
   }
 }
