@@ -16,8 +16,8 @@
 #include "platform/gfx/jpeg.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/disc.h"
+#include "tests/disc/sample_pictures.h"
 #include "tests/disc/thumbnails.h"
-#include "tests/support/temp_dir.h"
 #include "tools/disc/art/lettering.h"
 #include "tools/disc/board_squares.h"
 #include "tools/disc/pictures/board_picture.h"
@@ -39,32 +39,22 @@ class BoardPicturesTest : public ::testing::Test {
   static fs::path disc() { return VARENDAL_SAMPLE_DISC_DIR; }
 
   static void SetUpTestSuite() {
-    scratch_dir_ = new testing::TempDir;
-    const sys::Disc sample({disc()});
-    content::ScratchLocation scratch;
-    scratch.dir = (scratch_dir_->path() / "").string();
-    const content::ContentStore store(sample, scratch);
     thumbnails_ = new std::vector<Thumbnail>;
     sizes_ = new std::vector<gfx::Rect>;
-    for (int n = 1; n <= kPictures; ++n) {
-      gfx::Bitmap picture;
-      store.LoadPackPicture(kPack, "l", n, picture);
+    ForEachSamplePicture(kPack, kPictures, [](int, const gfx::Bitmap& picture) {
       sizes_->push_back({0, 0, picture.width(), picture.height()});
       thumbnails_->push_back(Thumb(picture, {0, 0, picture.width(), picture.height()}, kThumb));
-    }
+    });
   }
   static void TearDownTestSuite() {
     delete thumbnails_;
     delete sizes_;
-    delete scratch_dir_;
   }
 
-  static testing::TempDir* scratch_dir_;
   static std::vector<Thumbnail>* thumbnails_;
   static std::vector<gfx::Rect>* sizes_;
 };
 
-testing::TempDir* BoardPicturesTest::scratch_dir_ = nullptr;
 std::vector<Thumbnail>* BoardPicturesTest::thumbnails_ = nullptr;
 std::vector<gfx::Rect>* BoardPicturesTest::sizes_ = nullptr;
 

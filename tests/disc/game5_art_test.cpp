@@ -6,8 +6,8 @@
 #include "games/jigsaw/game5_layout.h"
 #include "platform/gfx/png_file.h"
 #include "tests/disc/pair_looks.h"
+#include "tests/disc/screen_art_checks.h"
 #include "tests/support/mean_colour.h"
-#include "tests/support/temp_dir.h"
 #include "tools/disc/art/game5_art.h"
 #include "tools/disc/jigsaw_places.h"
 
@@ -96,14 +96,8 @@ TEST(Game5ArtTest, TheSeamsBetweenThePlacesShowOneDarkGrout) {
     }
     return false;
   };
+  EXPECT_EQ(PixelsOffTheGrout(panel, layout::kPicture, on_a_place), 0);
   const gfx::Pixel grout = panel.at(0, 0);
-  int others = 0;
-  for (int y = 0; y < layout::kPicture.height; ++y) {
-    for (int x = 0; x < layout::kPicture.width; ++x) {
-      if (!on_a_place(x, y)) others += panel.at(x, y) != grout;
-    }
-  }
-  EXPECT_EQ(others, 0);
   EXPECT_LT(gfx::RedOf(grout) + gfx::GreenOf(grout) + gfx::BlueOf(grout), 3 * 64);
 }
 
@@ -136,20 +130,7 @@ TEST(Game5ArtTest, ButtonPairsShowOnlyThePlainLookUntilLitAndLitIsPlainlyBrighte
   }
 }
 
-TEST(Game5ArtTest, BuildingAgainGivesTheSameBytes) {
-  const fs::path disc = VARENDAL_SAMPLE_DISC_DIR;
-  testing::TempDir again;
-  fs::copy_file(disc / "read01.ttf", again / "read01.ttf");
-  fs::copy_file(disc / "read01b.ttf", again / "read01b.ttf");
-  BuildGame5Art(again.path());
-  int files = 0;
-  for (const auto& item : fs::directory_iterator(again / "art" / "TFgame5")) {
-    ++files;
-    const fs::path built = disc / "art" / "TFgame5" / item.path().filename();
-    EXPECT_TRUE(testing::ReadFile(item.path()) == testing::ReadFile(built)) << item.path().filename();
-  }
-  EXPECT_EQ(files, 12);
-}
+TEST(Game5ArtTest, BuildingAgainGivesTheSameBytes) { EXPECT_EQ(ExpectArtBuiltAgainTheSame(BuildGame5Art, "TFgame5"), 12); }
 
 }  // namespace
 }  // namespace varendal::disc

@@ -10,7 +10,7 @@
 #include "games/clone_and_jump/game1_layout.h"
 #include "platform/gfx/png_file.h"
 #include "tests/disc/pair_looks.h"
-#include "tests/support/temp_dir.h"
+#include "tests/disc/screen_art_checks.h"
 #include "tools/disc/board_squares.h"
 
 namespace varendal::disc {
@@ -151,13 +151,7 @@ TEST_F(Game1ArtTest, BoardSeamsShowOneGroutBetweenTheTiles) {
     return false;
   };
   const gfx::Pixel grout = panel.at(0, 0);
-  int others = 0;
-  for (int y = 0; y < layout::kPicture.height; ++y) {
-    for (int x = 0; x < layout::kPicture.width; ++x) {
-      if (!on_a_square(x, y)) others += panel.at(x, y) != grout;
-    }
-  }
-  EXPECT_EQ(others, 0);
+  EXPECT_EQ(PixelsOffTheGrout(panel, layout::kPicture, on_a_square), 0);
   EXPECT_LT(gfx::RedOf(grout) + gfx::GreenOf(grout) + gfx::BlueOf(grout), 3 * 64);
   EXPECT_NE(panel.at(BoardSquare(1).left + 24, BoardSquare(1).top + 24), grout);
 }
@@ -187,20 +181,7 @@ TEST_F(Game1ArtTest, ButtonPairsShowOnlyThePlainLookUntilLitAndLitIsPlainlyBrigh
 
 TEST_F(Game1ArtTest, BothEmptyTilesAreTheSame) { EXPECT_EQ(Picture("ma1.png"), Picture("Image2.png")); }
 
-TEST_F(Game1ArtTest, BuildingAgainGivesTheSameBytes) {
-  const fs::path disc = VARENDAL_SAMPLE_DISC_DIR;
-  testing::TempDir again;
-  fs::copy_file(disc / "read01.ttf", again / "read01.ttf");
-  fs::copy_file(disc / "read01b.ttf", again / "read01b.ttf");
-  BuildGameArt(again.path());
-  int files = 0;
-  for (const auto& item : fs::directory_iterator(again / "art" / "TFgame1")) {
-    ++files;
-    const fs::path built = disc / "art" / "TFgame1" / item.path().filename();
-    EXPECT_TRUE(testing::ReadFile(item.path()) == testing::ReadFile(built)) << item.path().filename();
-  }
-  EXPECT_EQ(files, 11);
-}
+TEST_F(Game1ArtTest, BuildingAgainGivesTheSameBytes) { EXPECT_EQ(ExpectArtBuiltAgainTheSame(BuildGameArt, "TFgame1"), 11); }
 
 }  // namespace
 }  // namespace varendal::disc

@@ -9,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "content/content_store.h"
 #include "content/number_table.h"
 #include "content/resource_names.h"
-#include "content/scratch_location.h"
 #include "platform/gfx/jpeg.h"
 #include "platform/pe/resource_library.h"
-#include "platform/sys/disc.h"
+#include "tests/disc/sample_pictures.h"
 #include "tests/disc/thumbnails.h"
-#include "tests/support/temp_dir.h"
 #include "tools/disc/jigsaw_places.h"
 #include "tools/disc/pictures/board_pictures.h"
 
@@ -29,43 +26,27 @@ namespace fs = std::filesystem;
 constexpr const char* kPack = "data1\\data001.dat";
 const gfx::Rect kWhole{0, 0, 400, 400};
 
-// The jigsaw's pictures and the board pictures as the build put them on the sample disc,
-// each loaded once the way the screens load them.
+// The jigsaw's pictures and the board pictures as the build put them on the sample disc.
 class JigsawPicturesTest : public ::testing::Test {
  protected:
   static fs::path disc() { return VARENDAL_SAMPLE_DISC_DIR; }
 
   static void SetUpTestSuite() {
-    scratch_dir_ = new testing::TempDir;
-    const sys::Disc sample({disc()});
-    content::ScratchLocation scratch;
-    scratch.dir = (scratch_dir_->path() / "").string();
-    const content::ContentStore store(sample, scratch);
     pictures_ = new std::vector<gfx::Bitmap>;
-    for (int n = 1; n <= kJigsawPictureCount; ++n) {
-      pictures_->emplace_back();
-      store.LoadPackPicture(kPack, "l", n, pictures_->back());
-    }
+    ForEachSamplePicture(kPack, kJigsawPictureCount, [](int, const gfx::Bitmap& picture) { pictures_->push_back(picture); });
     board_ = new std::vector<Thumbnail>;
-    for (int n = 1; n <= 354; ++n) {
-      gfx::Bitmap picture;
-      store.LoadPackPicture("data1\\data007.dat", "l", n, picture);
-      board_->push_back(Thumb(picture, kWhole, 20));
-    }
+    ForEachSamplePicture("data1\\data007.dat", 354, [](int, const gfx::Bitmap& picture) { board_->push_back(Thumb(picture, kWhole, 20)); });
   }
   static void TearDownTestSuite() {
     delete pictures_;
     delete board_;
-    delete scratch_dir_;
   }
   static const gfx::Bitmap& Picture(int n) { return (*pictures_)[static_cast<std::size_t>(n - 1)]; }
 
-  static testing::TempDir* scratch_dir_;
   static std::vector<gfx::Bitmap>* pictures_;
   static std::vector<Thumbnail>* board_;
 };
 
-testing::TempDir* JigsawPicturesTest::scratch_dir_ = nullptr;
 std::vector<gfx::Bitmap>* JigsawPicturesTest::pictures_ = nullptr;
 std::vector<Thumbnail>* JigsawPicturesTest::board_ = nullptr;
 
