@@ -60,8 +60,8 @@ void LetterPanel(gfx::Bitmap& target) {
 
 // An oil lamp with its flame, the sign of a letter given away, on a glazed tile.
 void Lamp(gfx::Bitmap& target, const Box& tile, bool lit) {
-  // The lamp and its flame take 29 x 22 units; the body's middle lies 4 units right of the
-  // drawing's.
+  // The lamp with its flame and handle takes about 32 x 22 units; the body's middle lies 4
+  // units right of the tile's, so that the flame at the spout stays on the tile.
   const double s = std::min(tile.width() / 33, tile.height() / 25);
   const double cx = tile.cx() + 4 * s, base = tile.cy() + 8 * s;
   const gfx::Pixel brass = lit ? 0xFFFFE08Au : kGold;
