@@ -20,7 +20,19 @@ gfx::Point Centre(int square) {
   const gfx::Rect tile = disc::BoardSquare(square);
   return {layout::kBoardPanel.left + tile.left + 24, layout::kBoardPanel.top + tile.top + 24};
 }
-std::string At(gfx::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string At(gfx::Point p) {
+  std::string at = std::to_string(p.x);
+  at += ' ';
+  at += std::to_string(p.y);
+  return at;
+}
+// A number in quotes, as a dump shows a caption.
+std::string Quoted(int number) {
+  std::string quoted = "\"";
+  quoted += std::to_string(number);
+  quoted += '"';
+  return quoted;
+}
 
 // The lines whose event, after the time, is exactly `event`.
 std::size_t Events(const std::string& out, const std::string& event) {
@@ -60,12 +72,18 @@ ScriptedGame PlayOut(unsigned seed) {
     ++plan.moves;
     const gfx::Point at = Centre(square);
     // The pointer comes onto the square from its left edge, then clicks its middle.
-    plan.script += "move " + At({at.x - 20, at.y}) + "\nclick " + At(at) + "\n";
+    plan.script += "move ";
+    plan.script += At({at.x - 20, at.y});
+    plan.script += "\nclick ";
+    plan.script += At(at);
+    plan.script += '\n';
     for (Flanking::Evaluation e = game.Evaluate();; e = game.Evaluate()) {
       plan.red = e.red;
       plan.yellow = e.yellow;
       if (e.outcome == Flanking::Outcome::kGoOn) break;
-      plan.messages.push_back("message1 " + std::to_string(e.message));
+      std::string message = "message1 ";
+      message += std::to_string(e.message);
+      plan.messages.push_back(message);
       plan.script += "key Escape\n";
       if (e.outcome == Flanking::Outcome::kEnd) return plan;
       ++plan.passes;
@@ -93,9 +111,16 @@ TEST(Game6DriverTest, AWholeGameWithAPassFromTheMenuToThePictureAndBack) {
   const gfx::Point button{layout::kPictureButton.left + 25, layout::kPictureButton.top + 16};
   const gfx::Point exit{layout::kExitButtons.left + 25, layout::kExitButtons.top + 25};
   ProgramRun run;
-  const std::string out = run.MenuDrive("click " + At(entry) + "\nwait 1200\nget Image4\n" + plan.script +
-                                        "wait 50\nget Label7\nget Label5\nclick " + At(button) +
-                                        "\nget m1\nget Image4\nclick " + At(exit) + "\nwait 100\nget mg1\nquit\n");
+  std::string script = "click ";
+  script += At(entry);
+  script += "\nwait 1200\nget Image4\n";
+  script += plan.script;
+  script += "wait 50\nget Label7\nget Label5\nclick ";
+  script += At(button);
+  script += "\nget m1\nget Image4\nclick ";
+  script += At(exit);
+  script += "\nwait 100\nget mg1\nquit\n";
+  const std::string out = run.MenuDrive(script);
   ASSERT_EQ(ProgramRun::Lines(out, "open TFgame6").size(), 1u) << out;
   EXPECT_NE(ProgramRun::Lines(out, "Image Image4 ").at(0).find(" hidden "), std::string::npos) << "none while playing";
   EXPECT_EQ(Events(out, "effect 88"), static_cast<std::size_t>(plan.moves));
@@ -121,8 +146,8 @@ TEST(Game6DriverTest, AWholeGameWithAPassFromTheMenuToThePictureAndBack) {
       EXPECT_LE(std::stoi(before.substr(7)), 15) << before;
     }
   }
-  EXPECT_NE(ProgramRun::Lines(out, "Label Label7 ").at(0).find("\"" + std::to_string(plan.red) + "\""), std::string::npos);
-  EXPECT_NE(ProgramRun::Lines(out, "Label Label5 ").at(0).find("\"" + std::to_string(plan.yellow) + "\""), std::string::npos);
+  EXPECT_NE(ProgramRun::Lines(out, "Label Label7 ").at(0).find(Quoted(plan.red)), std::string::npos);
+  EXPECT_NE(ProgramRun::Lines(out, "Label Label5 ").at(0).find(Quoted(plan.yellow)), std::string::npos);
 
   EXPECT_EQ(Events(out, "effect 31"), 1u);
   const auto m1 = ProgramRun::Lines(out, "Image m1 ");

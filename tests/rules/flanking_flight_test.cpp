@@ -9,7 +9,12 @@
 namespace varendal::games::flanking {
 namespace {
 
-std::string At(gfx::Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+std::string At(gfx::Point p) {
+  std::string at = std::to_string(p.x);
+  at += ',';
+  at += std::to_string(p.y);
+  return at;
+}
 
 // The places after each repetition that moved the piece.
 std::vector<gfx::Point> Path(Flight& flight) {
