@@ -165,9 +165,16 @@ void BM_LongestFlightInWindow(benchmark::State& state) {
     state.SkipWithError(error.what());
     return;
   }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    state.SkipWithError("no display: run it under one, e.g. xvfb-run -a");
+    return;
+  }
   Screen screen(*window);
   Flights(state, screen, "flight, window", state.range(0) != 0);
-  state.SetLabel(std::string("SDL video driver ") + SDL_GetCurrentVideoDriver());
+  std::string label = "SDL video driver ";
+  label += driver;
+  state.SetLabel(label);
 }
 BENCHMARK(BM_LongestFlightInWindow)->Arg(0)->Arg(1)->ArgName("whole")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
