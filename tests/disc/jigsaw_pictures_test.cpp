@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tests/disc/thumbnails.h"
 #include "tools/disc/jigsaw_places.h"
 #include "tools/disc/pictures/board_pictures.h"
+#include "tools/disc/pictures/jigsaw_scenes.h"
 
 namespace varendal::disc {
 namespace {
@@ -138,6 +140,40 @@ TEST_F(JigsawPicturesTest, PicturesAreDrawnTheSameEveryTime) {
   }
   EXPECT_THROW(pictures::DrawJigsawPicture(0), std::out_of_range);
   EXPECT_THROW(pictures::DrawJigsawPicture(51), std::out_of_range);
+}
+
+// Every scene paints every pixel itself, opaque: painted over a transparent picture and over
+// an opaque magenta one it comes out the same. A scene that left a corner or a band
+// unpainted would keep whatever the picture held there.
+TEST(JigsawScenes, EveryScenePaintsTheWholePictureOpaque) {
+  struct Kind {
+    const char* name;
+    void (*paint)(gfx::Bitmap&, int);
+    int scenes;
+  };
+  const Kind kinds[] = {{"wild", pictures::jigsaw::PaintWildScene, pictures::jigsaw::kWildScenes},
+                        {"garden", pictures::jigsaw::PaintGardenScene, pictures::jigsaw::kGardenScenes},
+                        {"house", pictures::jigsaw::PaintHouseScene, pictures::jigsaw::kHouseScenes}};
+  int total = 0;
+  for (const Kind& kind : kinds) {
+    total += kind.scenes;
+    std::vector<std::future<std::string>> checks;
+    for (int scene = 0; scene < kind.scenes; ++scene) {
+      checks.push_back(std::async(std::launch::async, [&kind, scene]() -> std::string {
+        gfx::Bitmap clear(400, 400, 0x00000000u), magenta(400, 400, 0xFFFF00FFu);
+        kind.paint(clear, scene);
+        kind.paint(magenta, scene);
+        for (gfx::Pixel p : clear.pixels()) {
+          if (gfx::AlphaOf(p) != 0xFF) return "a pixel left translucent";
+        }
+        return clear == magenta ? "" : "pixels depend on what the picture held before";
+      }));
+    }
+    for (int scene = 0; scene < kind.scenes; ++scene) {
+      EXPECT_EQ(checks[static_cast<std::size_t>(scene)].get(), "") << kind.name << " scene " << scene;
+    }
+  }
+  EXPECT_EQ(total, kJigsawPictureCount);
 }
 
 }  // namespace

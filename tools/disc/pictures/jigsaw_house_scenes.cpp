@@ -293,6 +293,7 @@ void PaintHouseScene(gfx::Bitmap& p, int scene) {
         const auto k = static_cast<std::uint32_t>(i);
         Bird(p, 20 + 360 * Unit(Hash(seed, k)), 30 + 120 * Unit(Hash(seed + 1, k)), 8 + 8 * Unit(Hash(seed + 2, k)), 0xFF2A1E3Au);
       }
+      FillRange(p, l, {205, 12, 120, seed + 5, false, 0xFF7A6A70u, 0xFF5A4A58u, 0.3, -1, 400});
       Minaret(p, l, 80, 300, 230, 16, 0xFFF0E6D8u, 0xFF3AA8A0u, 0.15, seed + 1);
       Minaret(p, l, 330, 300, 200, 14, 0xFFF0E6D8u, 0xFF3AA8A0u, 0.15, seed + 2);
       House(p, l, 120, 300, 170, 90, 0, 0xFFF0E6D8u, 0.1, seed + 3);
@@ -303,6 +304,7 @@ void PaintHouseScene(gfx::Bitmap& p, int scene) {
     case 11: {  // a walled harbour town in the morning, flags on its towers
       const Light l = MakeLight(Hour::kMorning, 100, seed);
       PaintSky(p, l, 100, seed);
+      FillRange(p, l, {110, 15, 110, seed + 4, false, 0xFFB8A888u, 0xFFA89878u, 0.3, -1, 400});
       HouseRows(p, l, 3, 130, 170, kWalls, std::size(kWalls), true, seed + 1);
       CityWall(p, l, 190, 280, {60, 200, 340}, 0xFFC8B090u, seed + 2);
       Water(p, l, 280, 0xFF1E4A7Au, seed + 3);
@@ -336,6 +338,7 @@ void PaintHouseScene(gfx::Bitmap& p, int scene) {
     case 14: {  // the fruit stalls of the market square in the morning
       const Light l = MakeLight(Hour::kMorning, 80, seed);
       PaintSky(p, l, 80, seed);
+      FillRange(p, l, {95, 20, 120, seed + 3, false, 0xFF9AA090u, 0xFF8A9080u, 0.4, -1, 400});
       HouseRows(p, l, 2, 150, 215, kWalls, std::size(kWalls), true, seed + 1);
       art::Fill(p, art::RoundRect({0, 215, 400, 400}, 0), [&l, seed](double x, double y) {
         const bool joint = std::fmod(x + (y - 215) * (x - 200) / 200, 40) < 1.5 || std::fmod(y - 215, 28) < 1.5;
