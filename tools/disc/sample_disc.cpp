@@ -7,8 +7,10 @@
 #include "tools/disc/art/room_pictures.h"
 #include "tools/disc/films/sample_films.h"
 #include "tools/disc/fonts/display_fonts.h"
+#include "tools/disc/keyboard/cipher_tables.h"
 #include "tools/disc/keyboard/shaping_tables.h"
 #include "tools/disc/pictures/board_pictures.h"
+#include "tools/disc/pictures/jigsaw_pictures.h"
 #include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
 
@@ -22,6 +24,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildDisplayFonts(folder);
   BuildTexts(folder);
   BuildShapingTables(folder);
+  BuildCipherTables(folder);
   BuildEffectSounds(folder);
   // The artwork letters its Arabic names with the fonts built above.
   BuildMenuArt(folder);
@@ -31,6 +34,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildCompetitionArt(folder);
   BuildRoomPictures(folder);
   BuildBoardPictures(folder);
+  BuildJigsawPictures(folder);
   BuildFilms(folder);
 }
 
