@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/gfx/png_file.h"
-#include "tools/disc/art/buttons.h"
 #include "tools/disc/art/entry_art.h"
 #include "tools/disc/board_squares.h"
 
@@ -59,10 +58,7 @@ void WriteFrameButtons(const std::filesystem::path& folder, Lettering& lettering
   std::string file = picture_button_name;
   file += ".png";
   gfx::WritePng(folder / file, DrawPictureButton(lettering, picture_button.width, picture_button.height));
-  gfx::WritePng(folder / "out1.png", DrawExitButton(exit.width, false));
-  gfx::WritePng(folder / "out2.png", DrawExitButton(exit.width, true));
-  gfx::WritePng(folder / "out3.png", DrawHelpButton(lettering, help.width, help.height, false));
-  gfx::WritePng(folder / "out4.png", DrawHelpButton(lettering, help.width, help.height, true));
+  WriteExitAndHelpPairs(folder, lettering, exit, help);
 }
 
 }  // namespace varendal::disc::art

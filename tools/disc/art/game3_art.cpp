@@ -7,7 +7,6 @@
 #include "games/cipher_phrase/game3_layout.h"
 #include "games/cipher_phrase/game3b_layout.h"
 #include "platform/gfx/png_file.h"
-#include "tools/disc/art/buttons.h"
 #include "tools/disc/art/card_parts.h"
 #include "tools/disc/art/game_frame_art.h"
 #include "tools/disc/art/lettering.h"
@@ -228,11 +227,7 @@ void BuildGame3Art(const fs::path& disc) {
   gfx::WritePng(folder / "Image3.png", art::Crop(lit, layout::kHintArt));
   gfx::WritePng(folder / "Image4.png", art::Crop(lit, layout::kKeyboardArt));
 
-  gfx::WritePng(folder / "out1.png", art::DrawExitButton(layout::kExitButtons.width, false));
-  gfx::WritePng(folder / "out2.png", art::DrawExitButton(layout::kExitButtons.width, true));
-  const gfx::Rect help = layout::kHelpButtons;
-  gfx::WritePng(folder / "out3.png", art::DrawHelpButton(lettering, help.width, help.height, false));
-  gfx::WritePng(folder / "out4.png", art::DrawHelpButton(lettering, help.width, help.height, true));
+  art::WriteExitAndHelpPairs(folder, lettering, layout::kExitButtons, layout::kHelpButtons);
 
   const fs::path keyboard = disc / "art" / "Tfgame3b";
   fs::create_directories(keyboard);

@@ -4,7 +4,6 @@
 
 #include "games/jigsaw/game5_layout.h"
 #include "platform/gfx/png_file.h"
-#include "tools/disc/art/buttons.h"
 #include "tools/disc/art/card_name.h"
 #include "tools/disc/art/card_parts.h"
 #include "tools/disc/art/entry_art.h"
@@ -192,11 +191,7 @@ void BuildGame5Art(const fs::path& disc) {
   gfx::WritePng(folder / "Image1.png", art::Crop(screen, layout::kBoardPanel));
   gfx::WritePng(folder / "Image4.png", art::Crop(lit, InScreen(layout::kChangeArt)));
 
-  gfx::WritePng(folder / "out1.png", art::DrawExitButton(layout::kExitButtons.width, false));
-  gfx::WritePng(folder / "out2.png", art::DrawExitButton(layout::kExitButtons.width, true));
-  const gfx::Rect help = layout::kHelpButtons;
-  gfx::WritePng(folder / "out3.png", art::DrawHelpButton(lettering, help.width, help.height, false));
-  gfx::WritePng(folder / "out4.png", art::DrawHelpButton(lettering, help.width, help.height, true));
+  art::WriteExitAndHelpPairs(folder, lettering, layout::kExitButtons, layout::kHelpButtons);
   // One question-mark tile for the empty places, the lifted piece's place, the drag image
   // and the tray by design.
   const gfx::Bitmap tile = DrawQuestionTile(lettering);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/gfx/png_file.h"
+#include "tools/disc/art/buttons.h"
 #include "tools/disc/art/card_parts.h"
 #include "tools/disc/art/fixed_hash.h"
 #include "tools/disc/art/style.h"
@@ -329,6 +331,14 @@ void CopyArea(gfx::Bitmap& target, const gfx::Bitmap& source, const gfx::Rect& a
   for (int y = seen.top; y < seen.bottom(); ++y) {
     for (int x = seen.left; x < seen.right(); ++x) target.set(x, y, source.at(x, y));
   }
+}
+
+void WriteExitAndHelpPairs(const std::filesystem::path& folder, Lettering& lettering, const gfx::Rect& exit,
+                           const gfx::Rect& help) {
+  gfx::WritePng(folder / "out1.png", DrawExitButton(exit.width, false));
+  gfx::WritePng(folder / "out2.png", DrawExitButton(exit.width, true));
+  gfx::WritePng(folder / "out3.png", DrawHelpButton(lettering, help.width, help.height, false));
+  gfx::WritePng(folder / "out4.png", DrawHelpButton(lettering, help.width, help.height, true));
 }
 
 }  // namespace varendal::disc::art

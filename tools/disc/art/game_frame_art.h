@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ gfx::Bitmap DrawHelpButton(Lettering& lettering, int width, int height, bool lit
 // The picture button that shows the whole picture when a game ends, width x height (50 x 33),
 // transparent outside its card: a small framed landscape beside the word "صورة".
 gfx::Bitmap DrawPictureButton(Lettering& lettering, int width, int height);
+
+// The exit pair ("out1" plain, "out2" lit) and the help pair ("out3", "out4") of a game
+// screen into its art folder, at the sizes of `exit` and `help`.
+void WriteExitAndHelpPairs(const std::filesystem::path& folder, Lettering& lettering, const gfx::Rect& exit,
+                           const gfx::Rect& help);
 
 // The "new game" card inside its hot spot `area` (2 pixels in), drawn into a background: a
 // glazed tile with a turning arrow around a red and a yellow piece, "لعبة جديدة" on the
