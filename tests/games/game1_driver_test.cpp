@@ -5,6 +5,7 @@
 #include "games/clone_and_jump/game1_layout.h"
 #include "games/clone_and_jump/rules.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/driver_commands.h"
 #include "tools/disc/board_squares.h"
 
 // The clone-and-jump duel played from the menu through the headless driver, by mouse drags.
@@ -12,6 +13,8 @@ namespace varendal::games::clone_and_jump {
 namespace {
 
 namespace layout = clone_and_jump::layout;
+using testing::At;
+using testing::Command;
 
 gfx::Point OnDesktop(gfx::Point in_panel) {
   return {layout::kBoardPanel.left + in_panel.x, layout::kBoardPanel.top + in_panel.y};
@@ -20,16 +23,6 @@ gfx::Point Centre(int square) {
   const gfx::Rect tile = disc::BoardSquare(square);
   return {tile.left + 24, tile.top + 24};
 }
-// The lines whose event, after the time, is exactly `event`.
-std::size_t Events(const std::string& out, const std::string& event) {
-  std::size_t count = 0;
-  for (const std::string& line : testing::ProgramRun::Lines(out, event)) {
-    const std::size_t blank = line.find(' ');
-    count += blank != std::string::npos && line.substr(blank + 1) == event;
-  }
-  return count;
-}
-std::string At(gfx::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 BoardPositions SampleBoard() {
   BoardPositions positions{};
@@ -69,9 +62,11 @@ ScriptedGame PlanGame() {
     // Pressed a little off the middle, released through a point on the way.
     const gfx::Point from = OnDesktop(Centre(best_from));
     const gfx::Point to = OnDesktop(Centre(best_to));
-    plan.script += "down " + At({from.x - 5, from.y + 3}) + "\n";
-    plan.script += "move " + At({(from.x + to.x) / 2, (from.y + to.y) / 2}) + "\n";
-    plan.script += "move " + At({to.x - 5, to.y + 3}) + "\nup " + At({to.x - 5, to.y + 3}) + "\nwait 120\n";
+    plan.script += Command("down", {from.x - 5, from.y + 3});
+    plan.script += Command("move", {(from.x + to.x) / 2, (from.y + to.y) / 2});
+    plan.script += Command("move", {to.x - 5, to.y + 3});
+    plan.script += Command("up", {to.x - 5, to.y + 3});
+    plan.script += "wait 120\n";
     plan.message = game.Evaluate().message;
   }
   return plan;
@@ -88,20 +83,20 @@ TEST(Game1DriverTest, AWholeGameFromTheMenuToThePictureAndBack) {
                                         "\nwait 100\nget mg1\nquit\n");
   using testing::ProgramRun;
   ASSERT_EQ(ProgramRun::Lines(out, "open TFgame1").size(), 1u) << out;
-  EXPECT_EQ(Events(out, "effect 90"), static_cast<std::size_t>(plan.moves));
-  EXPECT_EQ(Events(out, "effect 91"), static_cast<std::size_t>(plan.moves));
-  EXPECT_EQ(Events(out, "effect 92"), 0u) << "every planned drop is a move";
+  EXPECT_EQ(testing::ProgramRun::Count(out, "effect 90"), static_cast<std::size_t>(plan.moves));
+  EXPECT_EQ(testing::ProgramRun::Count(out, "effect 91"), static_cast<std::size_t>(plan.moves));
+  EXPECT_EQ(testing::ProgramRun::Count(out, "effect 92"), 0u) << "every planned drop is a move";
   const auto messages = ProgramRun::Lines(out, "message1");
   ASSERT_EQ(messages.size(), 1u) << out;
   EXPECT_NE(messages[0].find("message1 " + std::to_string(plan.message)), std::string::npos) << messages[0];
-  EXPECT_EQ(Events(out, "effect 31"), 1u);
+  EXPECT_EQ(testing::ProgramRun::Count(out, "effect 31"), 1u);
   const auto m1 = ProgramRun::Lines(out, "Image m1 ");
   ASSERT_EQ(m1.size(), 1u) << out;
   EXPECT_NE(m1[0].find(" visible "), std::string::npos) << m1[0];
   EXPECT_NE(m1[0].find("400x400"), std::string::npos) << m1[0];
   EXPECT_NE(ProgramRun::Lines(out, "Image Image4 ").at(0).find(" hidden "), std::string::npos);
-  EXPECT_EQ(Events(out, "effect 1"), 1u);
-  EXPECT_EQ(Events(out, "close TFgame1"), 1u);
+  EXPECT_EQ(testing::ProgramRun::Count(out, "effect 1"), 1u);
+  EXPECT_EQ(testing::ProgramRun::Count(out, "close TFgame1"), 1u);
   EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top again";
   EXPECT_TRUE(ProgramRun::Lines(out, "error").empty()) << out;
 }
@@ -116,7 +111,7 @@ TEST(Game1DriverTest, ABrokenBoardTableIsReportedAndTheMenuGoesOn) {
   ASSERT_EQ(errors.size(), 2u) << out;
   EXPECT_NE(errors[0].find("data2\\data016"), std::string::npos) << errors[0];
   EXPECT_TRUE(testing::ProgramRun::Lines(out, "open TFgame1").empty());
-  EXPECT_EQ(Events(out, "effect 97"), 2u) << "the entry can be chosen again";
+  EXPECT_EQ(testing::ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
 }
 
 }  // namespace

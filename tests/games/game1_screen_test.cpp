@@ -32,23 +32,9 @@ int CountPixels(const gfx::Bitmap& picture, gfx::Pixel colour) {
   return count;
 }
 
-class Game1Test : public ::testing::Test {
+class Game1Test : public ::testing::Test, protected testing::ScreenSession<TFgame1> {
  protected:
-  using Step = testing::UiHarness::Step;
-
-  // Opens the screen, runs the steps, then ends the loop.
-  void Play(std::vector<Step> steps) {
-    steps.insert(steps.begin(), [this] { screen = &h.Open<TFgame1>(); });
-    h.ui.Run(std::move(steps));
-  }
-  template <class T = ui::Control>
-  T& Get(const char* name) {
-    T* found = screen->FindAs<T>(name);
-    if (!found) throw std::runtime_error(std::string("no control ") + name);
-    return *found;
-  }
   ui::Image& Tile(int square) { return screen->board().tile(square); }
-  std::string Caption(const char* label) { return Get<ui::Label>(label).caption(); }
 
   // A drag from one square to a point on the desktop.
   std::vector<Step> Drag(int from, gfx::Point to) {
@@ -69,8 +55,6 @@ class Game1Test : public ::testing::Test {
     return static_cast<int>(std::count(events.begin(), events.end(), line));
   }
 
-  ScreenHarness h;
-  TFgame1* screen = nullptr;
 };
 
 TEST_F(Game1Test, ANewGameShowsTheFourStartPiecesWithTheirCrosses) {

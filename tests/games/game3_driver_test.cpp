@@ -69,16 +69,6 @@ class Script {
 
 gfx::Point Middle(const gfx::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
 
-// The lines whose event, after the time, is exactly `event`.
-std::vector<long> TimesOf(const std::string& out, const std::string& event) {
-  std::vector<long> times;
-  for (const std::string& line : ProgramRun::Lines(out, event)) {
-    const std::size_t blank = line.find(' ');
-    if (blank != std::string::npos && line.substr(blank + 1) == event) times.push_back(std::stol(line.substr(0, blank)));
-  }
-  return times;
-}
-std::size_t Events(const std::string& out, const std::string& event) { return TimesOf(out, event).size(); }
 // The first line after the time, from the first that starts with `start`.
 std::vector<std::string> EventsFrom(const std::string& out, const std::string& start) {
   std::vector<std::string> events;
@@ -182,13 +172,13 @@ TEST_F(Game3DriverTest, AWholePhraseTypedOnTheKeyboardWindowFromTheMenuAndBack) 
   ProgramRun run;
   const std::string out = run.MenuDrive(script.text());
 
-  ASSERT_EQ(Events(out, "open TFgame3"), 1u) << out;
+  ASSERT_EQ(ProgramRun::Count(out, "open TFgame3"), 1u) << out;
   EXPECT_TRUE(ProgramRun::Lines(out, "error").empty()) << out;
-  EXPECT_EQ(Events(out, "effect 3"), 2u) << "the keyboard button twice; the first puzzle is silent";
-  EXPECT_EQ(Events(out, "open Tfgame3b"), 2u);
-  EXPECT_EQ(Events(out, "effect 61"), plan.firsts.size());
-  EXPECT_EQ(Events(out, "effect 62"), plan.firsts.size());
-  EXPECT_EQ(Events(out, "effect 55"), 0u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 3"), 2u) << "the keyboard button twice; the first puzzle is silent";
+  EXPECT_EQ(ProgramRun::Count(out, "open Tfgame3b"), 2u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 61"), plan.firsts.size());
+  EXPECT_EQ(ProgramRun::Count(out, "effect 62"), plan.firsts.size());
+  EXPECT_EQ(ProgramRun::Count(out, "effect 55"), 0u);
   std::string message = "message3 ";
   message += std::to_string(plan.k);
   message += " 13";
@@ -242,26 +232,26 @@ TEST_F(Game3DriverTest, HintsSpendThePointsAndTypingFinishesThePhrase) {
   EXPECT_NE(scores[0].find("\"90\""), std::string::npos) << scores[0];
   EXPECT_NE(scores[1].find("\"80\""), std::string::npos) << "two hints cost 20 points: " << scores[1];
   EXPECT_NE(scores[2].find("\"0\""), std::string::npos) << scores[2];
-  EXPECT_EQ(Events(out, "effect 90"), 10u) << "the eleventh hint, at 0 points, plays nothing";
-  EXPECT_EQ(Events(out, "effect 62"), plan.firsts.size() - 10);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 90"), 10u) << "the eleventh hint, at 0 points, plays nothing";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 62"), plan.firsts.size() - 10);
   std::string message = "message3 ";
   message += std::to_string(plan.k);
   message += " 15";
-  EXPECT_EQ(Events(out, message), 1u) << out;
-  EXPECT_EQ(Events(out, "beep"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, message), 1u) << out;
+  EXPECT_EQ(ProgramRun::Count(out, "beep"), 1u);
 }
 
 TEST_F(Game3DriverTest, TheClockWarnsAtTenAndAtOneAndEndsWithMessageSeven) {
   const Plan plan = PlanFor(2, 5);
   ProgramRun run;
   const std::string out = run.MenuDrive(Start(plan).Wait(302000).Line("key Escape").Wait(50).Line("quit").text());
-  const auto opened = TimesOf(out, "open TFgame3");
-  const auto four = TimesOf(out, "effect 4");
-  const auto five = TimesOf(out, "effect 5");
+  const auto opened = ProgramRun::TimesOf(out, "open TFgame3");
+  const auto four = ProgramRun::TimesOf(out, "effect 4");
+  const auto five = ProgramRun::TimesOf(out, "effect 5");
   std::string message = "message3 ";
   message += std::to_string(plan.k);
   message += " 7";
-  const auto shown = TimesOf(out, message);
+  const auto shown = ProgramRun::TimesOf(out, message);
   ASSERT_EQ(opened.size(), 1u) << out;
   ASSERT_EQ(four.size(), 1u) << out;
   ASSERT_EQ(five.size(), 1u) << out;
@@ -290,8 +280,8 @@ TEST_F(Game3DriverTest, ABrokenTableIsReportedByNameAndTheProgramGoesOn) {
     const auto errors = ProgramRun::Lines(out, "error ");
     ASSERT_EQ(errors.size(), 2u) << out;
     EXPECT_NE(errors[0].find("data2\\data018"), std::string::npos) << errors[0];
-    EXPECT_EQ(Events(out, "open TFgame3"), 0u);
-    EXPECT_EQ(Events(out, "effect 97"), 2u) << "the entry can be chosen again";
+    EXPECT_EQ(ProgramRun::Count(out, "open TFgame3"), 0u);
+    EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
   }
   {
     testing::TempDir broken;
@@ -304,7 +294,7 @@ TEST_F(Game3DriverTest, ABrokenTableIsReportedByNameAndTheProgramGoesOn) {
     const auto errors = ProgramRun::Lines(out, "error ");
     ASSERT_EQ(errors.size(), 1u) << out;
     EXPECT_NE(errors[0].find("data2\\data017"), std::string::npos) << errors[0];
-    EXPECT_EQ(Events(out, "close TFgame3"), 1u) << "the screen is left by its exit";
+    EXPECT_EQ(ProgramRun::Count(out, "close TFgame3"), 1u) << "the screen is left by its exit";
     EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u);
   }
 }

@@ -69,7 +69,7 @@ bool IsEffectIn(const std::string& line, int first, int last) {
   return n >= first && n <= last;
 }
 
-class Game3Test : public ::testing::Test {
+class Game3Test : public ::testing::Test, protected testing::ScreenSession<TFgame3> {
  protected:
   // Opens the screen, lets the first tick build the cells and start a puzzle with a phrase
   // of at least `letters` different letters, runs the steps.
@@ -83,13 +83,6 @@ class Game3Test : public ::testing::Test {
     h.ui.Run(std::move(steps));
   }
   const CipherPuzzle& puzzle() const { return screen->puzzle(); }
-  template <class T = ui::Control>
-  T& Get(const char* name) {
-    T* found = screen->FindAs<T>(name);
-    if (!found) throw std::runtime_error(std::string("no control ") + name);
-    return *found;
-  }
-  std::string Caption(const char* label) { return Get<ui::Label>(label).caption(); }
   std::vector<std::string> Events() { return h.Events(); }
   int Count(const std::string& line) {
     const auto events = Events();
@@ -156,8 +149,6 @@ class Game3Test : public ::testing::Test {
     };
   }
 
-  ScreenHarness h;
-  TFgame3* screen = nullptr;
 };
 
 TEST_F(Game3Test, TheFirstTickLaysOutAPhraseOfTheDiscUnderItsClue) {

@@ -8,6 +8,7 @@
 #include "games/jigsaw/rules.h"
 #include "platform/sys/random_source.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/driver_commands.h"
 #include "tools/disc/jigsaw_places.h"
 #include "tools/disc/table_writer.h"
 
@@ -16,6 +17,8 @@ namespace varendal::games::jigsaw {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::At;
+using testing::Command;
 using testing::ProgramRun;
 
 constexpr const char* kEntry5 = "click 359 112\nwait 1200\n";  // the menu's entry 5, then its large picture's second
@@ -26,20 +29,6 @@ gfx::Point PlaceCentre(int j) {
   return OnDesktop({r.left + 39, r.top + 39});
 }
 const gfx::Point kTrayMiddle = OnDesktop({layout::kTray.left + 39, layout::kTray.top + 39});
-std::string At(gfx::Point p) {
-  std::string at = std::to_string(p.x);
-  at += ' ';
-  at += std::to_string(p.y);
-  return at;
-}
-// A command with a point: "down X Y" and the like, on a line of its own.
-std::string Command(const char* verb, gfx::Point p) {
-  std::string line = verb;
-  line += ' ';
-  line += At(p);
-  line += '\n';
-  return line;
-}
 // Pressed at `from`, moved through `via`, released at `to`, then the clock moves on.
 std::string Drag(gfx::Point from, gfx::Point via, gfx::Point to, const char* wait) {
   std::string script = Command("down", from);
@@ -50,15 +39,6 @@ std::string Drag(gfx::Point from, gfx::Point via, gfx::Point to, const char* wai
   return script;
 }
 
-// The lines whose event, after the time, is exactly `event`.
-std::size_t Events(const std::string& out, const std::string& event) {
-  std::size_t count = 0;
-  for (const std::string& line : ProgramRun::Lines(out, event)) {
-    const std::size_t blank = line.find(' ');
-    count += blank != std::string::npos && line.substr(blank + 1) == event;
-  }
-  return count;
-}
 
 // The only message box of the run is message `number`, and just before it sounds one of
 // the effects from `low` to `high`.
@@ -118,11 +98,11 @@ TEST(Game5DriverTest, AJigsawWonFromTheMenuShowsTheWholePicture) {
   script += "wait 100\nget mg1\nquit\n";
   const std::string out = run.MenuDrive(script);
   ASSERT_EQ(ProgramRun::Lines(out, "open TFgame5").size(), 1u) << out;
-  EXPECT_EQ(Events(out, "effect 3"), 1u) << "only the new game after the first sounds";
-  EXPECT_EQ(Events(out, "effect 76"), 25u);
-  EXPECT_EQ(Events(out, "effect 77"), 25u);
-  EXPECT_EQ(Events(out, "effect 78"), 0u) << "every planned drop lands on its place";
-  EXPECT_EQ(Events(out, "effect 75"), 24u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 3"), 1u) << "only the new game after the first sounds";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 76"), 25u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 77"), 25u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 78"), 0u) << "every planned drop lands on its place";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 75"), 24u);
   ExpectOneMessageAfterAnEffect(out, 1, 6, 15);  // a success effect
   const auto m1 = ProgramRun::Lines(out, "Image m1 ");
   ASSERT_EQ(m1.size(), 1u) << out;
@@ -131,8 +111,8 @@ TEST(Game5DriverTest, AJigsawWonFromTheMenuShowsTheWholePicture) {
   const auto seconds = ProgramRun::Lines(out, "Label tl2 ");
   ASSERT_EQ(seconds.size(), 2u);
   EXPECT_EQ(seconds[0], seconds[1]) << "the clock stops with the verdict";
-  EXPECT_EQ(Events(out, "effect 1"), 1u);
-  EXPECT_EQ(Events(out, "close TFgame5"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 1"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "close TFgame5"), 1u);
   EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top again";
   EXPECT_TRUE(ProgramRun::Lines(out, "error").empty()) << out;
 }
@@ -147,13 +127,13 @@ TEST(Game5DriverTest, FiveMinutesRunOutOnAPuzzleUnderWay) {
   ProgramRun run;
   const std::string out = run.MenuDrive(script);
   ASSERT_EQ(ProgramRun::Lines(out, "open TFgame5").size(), 1u) << out;
-  EXPECT_EQ(Events(out, "effect 4"), 1u);
-  EXPECT_EQ(Events(out, "effect 5"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 4"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 5"), 1u);
   ExpectOneMessageAfterAnEffect(out, 16, 16, 25);  // a failure effect
   EXPECT_NE(ProgramRun::Lines(out, "Label tl1 ").at(0).find("\"0:\""), std::string::npos) << out;
   EXPECT_NE(ProgramRun::Lines(out, "Label tl2 ").at(0).find("\"0\""), std::string::npos) << out;
-  EXPECT_EQ(Events(out, "effect 76"), 3u) << "no piece is picked up after the time is out";
-  EXPECT_EQ(Events(out, "close TFgame5"), 1u) << "Escape leaves";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 76"), 3u) << "no piece is picked up after the time is out";
+  EXPECT_EQ(ProgramRun::Count(out, "close TFgame5"), 1u) << "Escape leaves";
 }
 
 // The sample disc with one file taken away or replaced: every other entry a link to the
@@ -212,7 +192,7 @@ TEST(Game5DriverTest, AMissingOrShortFileIsReportedByNameAndTheMenuGoesOn) {
     ASSERT_EQ(errors.size(), 2u) << out;
     EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
     EXPECT_TRUE(ProgramRun::Lines(out, "open TFgame5").empty()) << out;
-    EXPECT_EQ(Events(out, "effect 97"), 2u) << "the entry can be chosen again";
+    EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
     EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top";
   }
 }

@@ -29,22 +29,8 @@ const gfx::Point kPanelGround = OnDesktop({450, 330});  // the panel's backgroun
 
 int EffectNumber(const std::string& line) { return line.rfind("effect ", 0) == 0 ? std::stoi(line.substr(7)) : 0; }
 
-class Game5Test : public ::testing::Test {
+class Game5Test : public ::testing::Test, protected testing::ScreenSession<TFgame5> {
  protected:
-  void Play(std::vector<Step> steps) {
-    steps.insert(steps.begin(), [this] { screen = &h.Open<TFgame5>(); });
-    h.ui.Run(std::move(steps));
-  }
-  template <class T = ui::Control>
-  T& Get(const char* name) {
-    T* found = screen->FindAs<T>(name);
-    if (!found) {
-      std::string what = "no control ";
-      what += name;
-      throw std::runtime_error(what);
-    }
-    return *found;
-  }
   const gfx::Bitmap& Picture(const char* image) { return Get<ui::Image>(image).picture(); }
   // Whether an image shows piece p of the puzzle's picture.
   bool ShowsPiece(const ui::Image& image, int p) {
@@ -101,8 +87,6 @@ class Game5Test : public ::testing::Test {
   }
   std::string Clock() { return Get<ui::Label>("tl1").caption() + Get<ui::Label>("tl2").caption(); }
 
-  ScreenHarness h;
-  TFgame5* screen = nullptr;
   bool closed_message = false;
 };
 

@@ -7,6 +7,7 @@
 #include "games/flanking/game6_layout.h"
 #include "games/flanking/rules.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/driver_commands.h"
 #include "tools/disc/board_squares.h"
 
 // The flanking duel played from the menu through the headless driver, by pointing and
@@ -14,17 +15,12 @@
 namespace varendal::games::flanking {
 namespace {
 
+using testing::At;
 using testing::ProgramRun;
 
 gfx::Point Centre(int square) {
   const gfx::Rect tile = disc::BoardSquare(square);
   return {layout::kBoardPanel.left + tile.left + 24, layout::kBoardPanel.top + tile.top + 24};
-}
-std::string At(gfx::Point p) {
-  std::string at = std::to_string(p.x);
-  at += ' ';
-  at += std::to_string(p.y);
-  return at;
 }
 // A number in quotes, as a dump shows a caption.
 std::string Quoted(int number) {
@@ -34,15 +30,6 @@ std::string Quoted(int number) {
   return quoted;
 }
 
-// The lines whose event, after the time, is exactly `event`.
-std::size_t Events(const std::string& out, const std::string& event) {
-  std::size_t count = 0;
-  for (const std::string& line : ProgramRun::Lines(out, event)) {
-    const std::size_t blank = line.find(' ');
-    count += blank != std::string::npos && line.substr(blank + 1) == event;
-  }
-  return count;
-}
 
 // A whole game worked out beforehand: the driver's lines that play it, and what it shows.
 struct ScriptedGame {
@@ -123,10 +110,10 @@ TEST(Game6DriverTest, AWholeGameWithAPassFromTheMenuToThePictureAndBack) {
   const std::string out = run.MenuDrive(script);
   ASSERT_EQ(ProgramRun::Lines(out, "open TFgame6").size(), 1u) << out;
   EXPECT_NE(ProgramRun::Lines(out, "Image Image4 ").at(0).find(" hidden "), std::string::npos) << "none while playing";
-  EXPECT_EQ(Events(out, "effect 88"), static_cast<std::size_t>(plan.moves));
-  EXPECT_EQ(Events(out, "effect 87"), static_cast<std::size_t>(plan.moves));
-  EXPECT_EQ(Events(out, "effect 86"), 0u) << "every planned click places a piece";
-  EXPECT_EQ(Events(out, "effect 89"), static_cast<std::size_t>(plan.passes));
+  EXPECT_EQ(ProgramRun::Count(out, "effect 88"), static_cast<std::size_t>(plan.moves));
+  EXPECT_EQ(ProgramRun::Count(out, "effect 87"), static_cast<std::size_t>(plan.moves));
+  EXPECT_EQ(ProgramRun::Count(out, "effect 86"), 0u) << "every planned click places a piece";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 89"), static_cast<std::size_t>(plan.passes));
 
   std::vector<std::string> messages;
   for (const std::string& line : ProgramRun::Lines(out, "message1 ")) messages.push_back(line.substr(line.find(' ') + 1));
@@ -149,14 +136,14 @@ TEST(Game6DriverTest, AWholeGameWithAPassFromTheMenuToThePictureAndBack) {
   EXPECT_NE(ProgramRun::Lines(out, "Label Label7 ").at(0).find(Quoted(plan.red)), std::string::npos);
   EXPECT_NE(ProgramRun::Lines(out, "Label Label5 ").at(0).find(Quoted(plan.yellow)), std::string::npos);
 
-  EXPECT_EQ(Events(out, "effect 31"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 31"), 1u);
   const auto m1 = ProgramRun::Lines(out, "Image m1 ");
   ASSERT_EQ(m1.size(), 1u) << out;
   EXPECT_NE(m1[0].find(" visible "), std::string::npos) << m1[0];
   EXPECT_NE(m1[0].find("400x400"), std::string::npos) << m1[0];
   EXPECT_NE(ProgramRun::Lines(out, "Image Image4 ").at(1).find(" hidden "), std::string::npos);
-  EXPECT_EQ(Events(out, "effect 1"), 1u);
-  EXPECT_EQ(Events(out, "close TFgame6"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 1"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "close TFgame6"), 1u);
   EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top again";
   EXPECT_TRUE(ProgramRun::Lines(out, "error").empty()) << out;
 }
@@ -171,7 +158,7 @@ TEST(Game6DriverTest, ABrokenBoardTableIsReportedAndTheMenuGoesOn) {
   ASSERT_EQ(errors.size(), 2u) << out;
   EXPECT_NE(errors[0].find("data2\\data016"), std::string::npos) << errors[0];
   EXPECT_TRUE(ProgramRun::Lines(out, "open TFgame6").empty());
-  EXPECT_EQ(Events(out, "effect 97"), 2u) << "the entry can be chosen again";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
 }
 
 }  // namespace

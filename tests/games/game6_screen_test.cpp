@@ -37,21 +37,9 @@ int CountPixels(const gfx::Bitmap& picture, gfx::Pixel colour) {
 }
 
 // The screen on the headless backend and the steps that play it.
-class Game6Session {
+class Game6Session : public testing::ScreenSession<TFgame6> {
  public:
-  // Opens the screen, runs the steps, then ends the loop.
-  void Play(std::vector<Step> steps) {
-    steps.insert(steps.begin(), [this] { screen = &h.Open<TFgame6>(); });
-    h.ui.Run(std::move(steps));
-  }
-  template <class T = ui::Control>
-  T& Get(const char* name) {
-    T* found = screen->FindAs<T>(name);
-    if (!found) throw std::runtime_error(std::string("no control ") + name);
-    return *found;
-  }
   ui::Image& Tile(int square) { return screen->board().tile(square); }
-  std::string Caption(const char* label) { return Get<ui::Label>(label).caption(); }
   // Pointing at a square from beside it, as a hand does, then clicking it.
   Step PointAndClick(int square) {
     return [this, square] {
@@ -87,8 +75,6 @@ class Game6Session {
     return std::any_of(forms.begin(), forms.end(), [](ui::Form* f) { return f->class_name() == "TFgame6"; });
   }
 
-  ScreenHarness h;
-  TFgame6* screen = nullptr;
 };
 
 class Game6Test : public ::testing::Test, public Game6Session {};

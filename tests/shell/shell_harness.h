@@ -58,6 +58,18 @@ class ProgramRun {
     return lines;
   }
 
+  // The times of the lines whose event, after the time, is exactly `event`.
+  static std::vector<long> TimesOf(const std::string& out, const std::string& event) {
+    std::vector<long> times;
+    for (const std::string& line : Lines(out, event)) {
+      const std::size_t blank = line.find(' ');
+      if (blank != std::string::npos && line.substr(blank + 1) == event) times.push_back(std::stol(line.substr(0, blank)));
+    }
+    return times;
+  }
+  // How many lines' event, after the time, is exactly `event`.
+  static std::size_t Count(const std::string& out, const std::string& event) { return TimesOf(out, event).size(); }
+
   const std::filesystem::path& runtime() const { return runtime_.path(); }
   int status = -1;
   std::string errors;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/shell.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ui_harness.h"
@@ -65,6 +67,33 @@ class ScreenHarness {
     folders.emplace_back(VARENDAL_SAMPLE_DISC_DIR);
     return folders;
   }
+};
+
+// One screen of a test on the headless backend: Play opens it as the menu does, runs the
+// steps and ends the loop; Get finds its controls by name.
+template <class Screen>
+class ScreenSession {
+ public:
+  using Step = UiHarness::Step;
+
+  void Play(std::vector<Step> steps) {
+    steps.insert(steps.begin(), [this] { screen = &h.template Open<Screen>(); });
+    h.ui.Run(std::move(steps));
+  }
+  template <class T = ui::Control>
+  T& Get(const char* name) {
+    T* found = screen->template FindAs<T>(name);
+    if (!found) {
+      std::string what = "no control ";
+      what += name;
+      throw std::runtime_error(what);
+    }
+    return *found;
+  }
+  std::string Caption(const char* label) { return Get<ui::Label>(label).caption(); }
+
+  ScreenHarness h;
+  Screen* screen = nullptr;
 };
 
 // Whether two pictures hold the same pixels in two rectangles of the same size.
