@@ -3,6 +3,8 @@
 //
 //  - the bare window: one frame shown, then waiting for events;
 //  - the clone-and-jump duel's screen over the menu, waiting for a move;
+//  - the cipher puzzle's and the jigsaw's screens, their clocks ticking every second, and the
+//    flanking duel's screen, waiting for a move;
 //  - the player-count screen over the menu, its two wipes stepping every 100 ms each, as it
 //    is composed (only what changed) and, for comparison, composed whole at every step.
 //
@@ -10,8 +12,8 @@
 // sleeps in the window system; anything near a whole percent means it polls or draws too
 // much. The pass line: the player-count screen waits at no more than kAllowedRatio times a
 // game screen's cost, or within kSlack points of it (both are a small fraction of one
-// percent, where the measure's own noise is of that order); the program exits with
-// status 1 otherwise.
+// percent, where the measure's own noise is of that order), and so does each of the other
+// game screens; the program exits with status 1 otherwise.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -26,7 +28,10 @@
 #include "bench/sample_disc_program.h"
 #include "competition/competition_state.h"
 #include "competition/lab1.h"
+#include "games/cipher_phrase/game3.h"
 #include "games/clone_and_jump/game1.h"
+#include "games/flanking/game6.h"
+#include "games/jigsaw/game5.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/ui/timer.h"
 #include "shell/first.h"
@@ -127,7 +132,8 @@ struct WindowProgram {
 int main(int argc, char** argv) {
   try {
     bench::UseOwnRuntimeDir("varendal-measure-idle-cpu");
-    // Arguments pick the cases (bare, game, wipes-whole, wipes); none: all of them.
+    // Arguments pick the cases (bare, game, game3, game5, game6, wipes-whole, wipes); none:
+    // all of them.
     const auto wanted = [&](std::string_view name) {
       return argc < 2 || std::find(argv + 1, argv + argc, name) != argv + argc;
     };
@@ -139,6 +145,28 @@ int main(int argc, char** argv) {
       game = program.Wait(program.app.CreateForm<games::clone_and_jump::TFgame1>(program.shell));
       std::printf("  the clone-and-jump screen:                %6.3f\n", game);
     }
+    // The other game screens, each waited on like the first.
+    bool games_pass = true;
+    const auto other_game = [&](const char* name, const char* what, auto open) {
+      if (!wanted(name)) return;
+      WindowProgram program(false);
+      const double share = program.Wait(open(program));
+      std::printf("  %-42s%6.3f\n", what, share);
+      if (game >= 0) games_pass = games_pass && (share <= kAllowedRatio * game || share <= game + kSlack);
+    };
+    other_game("game3", "the cipher puzzle's screen, clock running:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::cipher_phrase::TFgame3>(p.shell);
+    });
+    other_game("game5", "the jigsaw's screen, clock running:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::jigsaw::TFgame5>(p.shell);
+    });
+    other_game("game6", "the flanking duel's screen:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::flanking::TFgame6>(p.shell);
+    });
+    if (game >= 0) {
+      std::printf("other game screens against the clone-and-jump screen: needs <= %.0fx or <= %.1f points more: %s\n",
+                  kAllowedRatio, kSlack, games_pass ? "pass" : "FAIL");
+    }
     double wipes = -1;
     for (bool full : {true, false}) {
       if (!wanted(full ? "wipes-whole" : "wipes")) continue;
@@ -147,8 +175,8 @@ int main(int argc, char** argv) {
       std::printf("  the player-count screen%s %6.3f\n", full ? ", composed whole: " : ":                 ", share);
       if (!full) wipes = share;
     }
-    if (game < 0 || wipes < 0) return 0;
-    const bool pass = wipes <= kAllowedRatio * game || wipes <= game + kSlack;
+    if (game < 0 || wipes < 0) return games_pass ? 0 : 1;
+    const bool pass = games_pass && (wipes <= kAllowedRatio * game || wipes <= game + kSlack);
     std::printf("player-count screen against the game screen: needs <= %.0fx or <= %.1f points more: %s\n",
                 kAllowedRatio, kSlack, pass ? "pass" : "FAIL");
     return pass ? 0 : 1;
