@@ -66,7 +66,6 @@ void Butterflies(gfx::Bitmap& p, const std::vector<Wings>& wings, const std::vec
 const Wings kMonarch{Hex(0xF08A20), Hex(0x1A1210), Hex(0xF8F4E8), Hex(0x2A1A10)};
 const Wings kBlue{Hex(0x3A7AE0), Hex(0x101830), Hex(0xB8E0FF), Hex(0x0A1020)};
 const Wings kSulphur{Hex(0xF0D030), Hex(0x2A2010), Hex(0xF8F0D0), Hex(0x2A2010)};
-const Wings kRose{Hex(0xE83A5A), Hex(0x2A1018), Hex(0xF8E0E8), Hex(0x2A1018)};
 const Wings kWhite{Hex(0xF4F0E8), Hex(0x3A3040), Hex(0xF0C040), Hex(0x5A5060)};
 
 // A row of flowers along the bottom of the picture, from `left` to `right`.
