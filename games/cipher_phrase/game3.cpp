@@ -149,6 +149,9 @@ ui::Label& TFgame3::AddCell(const char* prefix, int position, gfx::Pixel backgro
   cell.transparent = false;
   cell.color = background;
   cell.alignment = ui::Label::Alignment::kCenter;
+  // The letter in the middle of its cell: drawn from the top, the display face's tall line
+  // would cut the tails of ي ن ر و off at the cell's foot.
+  cell.layout = ui::Label::Layout::kCenter;
   cell.font = {"read01", layout::kCellFontPoints, 0, true, InkColour(CipherPuzzle::Ink::kBlack)};
   cell.Hide();
   const bool answer = background == kYellow;

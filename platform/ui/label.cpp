@@ -97,8 +97,10 @@ void Label::Paint(gfx::Canvas& canvas) {
   if (app && !caption_.empty()) {
     gfx::FontRenderer& fonts = app->fonts();
     const int line_height = fonts.LineHeight(font);
-    int y = 0;
-    for (const std::string& line : Lines()) {
+    const std::vector<std::string> lines = Lines();
+    // Centred lines taller than the label overhang it alike above and below.
+    int y = layout == Layout::kCenter ? (height() - line_height * static_cast<int>(lines.size())) / 2 : 0;
+    for (const std::string& line : lines) {
       int x = 0;
       if (alignment != Alignment::kLeft) {
         const int free = width() - fonts.TextWidth(font, line);

@@ -17,6 +17,8 @@ namespace varendal::ui {
 class Label : public Control {
  public:
   enum class Alignment { kLeft, kRight, kCenter };
+  // Where the lines stand between the top and the bottom.
+  enum class Layout { kTop, kCenter };
 
   Label(Control* parent, std::string name);
 
@@ -26,6 +28,7 @@ class Label : public Control {
   void SetCaption(std::string caption);
 
   Alignment alignment = Alignment::kLeft;
+  Layout layout = Layout::kTop;
   bool transparent = true;
   gfx::Pixel color = gfx::MakePixel(192, 192, 192);
   gfx::FontSpec font;

@@ -387,5 +387,34 @@ TEST(Compose, AFilmPictureRecomposesOnlyItsPanel) {
   EXPECT_EQ(partial.at(300, 300), kGreen);
 }
 
+TEST(Compose, ACentredLabelStandsItsLinesInTheMiddleOfItsHeight) {
+  // Boxes of 6x10 from one pixel below the top of a 12-pixel line.
+  const struct {
+    int height;
+    const char* caption;
+    int box_top;
+  } cases[] = {{24, "a", 7}, {24, "a\r\na", 1}, {8, "a", -1}};
+  for (const auto& c : cases) {
+    UiHarness ui;
+    Form& form = ui.app.CreateForm<Form>("TForm1");
+    form.SetClientSize(100, 100);
+    form.CenterClientOnDesktop();
+    Label& label = Create<Label>(form, "Label1");
+    label.SetBounds(10, 20, 20, c.height);
+    label.font.color = kWhite;
+    label.layout = Label::Layout::kCenter;
+    label.SetCaption(c.caption);
+    form.Show();
+    const gfx::Bitmap& screen = ui.app.Compose();
+    const int top = (480 - 100) / 2 + 20;
+    const int left = (640 - 100) / 2 + 10;
+    int first = -1;
+    for (int y = top; y < top + c.height && first < 0; ++y) {
+      if (screen.at(left + 1, y) == kWhite) first = y - top;
+    }
+    EXPECT_EQ(first, std::max(c.box_top, 0)) << c.caption << " in " << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace varendal::ui
