@@ -6,55 +6,26 @@
 // more than 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <vector>
 
-#include "bench/sample_disc_program.h"
+#include "bench/new_round_bench.h"
 #include "games/sliding_puzzle/game8.h"
-#include "platform/ui/application.h"
 #include "shell/shell.h"
 
 namespace {
 
 using namespace varendal;
-using Clock = std::chrono::steady_clock;
+using games::sliding_puzzle::TFgame8;
 
 constexpr double kBudgetMs = 20;
 std::vector<double> runs_ms;
 
-struct Screen : bench::SampleDiscProgram {
-  Screen() {
-    game = &app.CreateForm<games::sliding_puzzle::TFgame8>(shell);
-    game->Show();
-    app.Compose();
-  }
-  games::sliding_puzzle::TFgame8* game;
-};
-
-void BM_NewRoundShown(benchmark::State& state) {
-  Screen screen;
-  ui::Control* area = screen.game->Find("Label2");
-  for (auto _ : state) {
-    const int before = screen.game->picture_number();
-    const Clock::time_point start = Clock::now();
-    area->Click();
-    benchmark::DoNotOptimize(screen.app.Compose());
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (screen.game->picture_number() == before || !screen.game->game().running()) {
-      state.SkipWithError("no new round came");
-      break;
-    }
-    state.SetIterationTime(ms / 1000);
-    runs_ms.push_back(ms);
-  }
-}
+void BM_NewRoundShown(benchmark::State& state) { bench::MeasureNewRounds<TFgame8>(state, "Label2", runs_ms); }
 // 49 rounds after the first: every one on a picture of its own.
 BENCHMARK(BM_NewRoundShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(49);
 
 void BM_SlidingPictureLoad(benchmark::State& state) {
-  Screen screen;
+  bench::OpenGameScreen<TFgame8> screen;
   gfx::Bitmap picture;
   int number = 0;
   for (auto _ : state) {
@@ -73,14 +44,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (runs_ms.empty()) {
-    std::printf("FAIL: no new round was measured\n");
-    return 1;
-  }
-  std::sort(runs_ms.begin(), runs_ms.end());
-  const double median = runs_ms[runs_ms.size() / 2];
-  const bool pass = median <= kBudgetMs;
-  std::printf("%s: a new sliding-puzzle round with its picture load, on screen, median %.2f ms of %zu runs (budget %.0f ms)\n",
-              pass ? "PASS" : "FAIL", median, runs_ms.size(), kBudgetMs);
-  return pass ? 0 : 1;
+  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new sliding-puzzle round");
 }
