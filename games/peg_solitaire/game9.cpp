@@ -134,7 +134,7 @@ void TFgame9::SetUpRound(JumpRule rule) {
 }
 
 void TFgame9::TileMouseDown(ui::Image& tile, ui::MouseButton button, int x, int y) {
-  if (button != ui::MouseButton::kLeft || !game_->round_running() || game_->dragging()) return;
+  if (button != ui::MouseButton::kLeft || !game_->running() || game_->dragging()) return;
   if (game_->square(tile.tag) == kOpen) {
     PlayEffect(74);
     return;
@@ -149,16 +149,16 @@ void TFgame9::TileMouseDown(ui::Image& tile, ui::MouseButton button, int x, int 
 }
 
 void TFgame9::TileMouseMove(ui::Image& tile, int x, int y) {
-  if (game_->round_running() && game_->dragging()) {
+  if (game_->running() && game_->dragging()) {
     mm2->SetPosition(x + tile.left() - GrabPoint.x, y + tile.top() - GrabPoint.y);
     return;
   }
-  const bool piece = game_->round_running() && game_->square(tile.tag) == kPiece;
+  const bool piece = game_->running() && game_->square(tile.tag) == kPiece;
   tile.SetCursor(piece ? kPieceCursor : kArrowCursor);
 }
 
 void TFgame9::TileMouseUp(ui::Image& tile, int x, int y) {
-  if (!game_->round_running() || !game_->dragging()) return;
+  if (!game_->running() || !game_->dragging()) return;
   const int from = game_->picked_square();
   const PegGame::DropResult result = game_->Drop({x + tile.left(), y + tile.top()});
   if (!result.jump) {

@@ -26,6 +26,7 @@ class TFgame9 : public GameScreen {
 
   const PegGame& game() const { return *game_; }
   PictureBoard& board() { return *board_; }
+  int picture_number() const { return board_->picture_number(); }
 
  protected:
   // The new-game button (`mn3Click`).

@@ -67,7 +67,7 @@ class PegGame {
   // Sets up a position of a running round square by square.
   void SetSquare(int n, int state) { squares_.at(static_cast<std::size_t>(n - 1)) = state; }
   // True from a round's set-up until its closing message has been closed.
-  bool round_running() const { return round_running_; }
+  bool running() const { return round_running_; }
   bool dragging() const { return dragging_; }
   int picked_square() const { return picked_; }
 

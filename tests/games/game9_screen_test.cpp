@@ -239,7 +239,7 @@ TEST_F(Game9Test, ARoundPlayedToItsEndClosesWithItsMessageAndStopsTheClock) {
         h.ui.Key(ui::keys::kEscape)();
         return;
       }
-      if (!screen->game().round_running()) return;
+      if (!screen->game().running()) return;
       for (int from = 1; from <= 64; ++from) {
         if (screen->game().square(from) != kPiece) continue;
         for (const Direction& d : DirectionsOf(screen->game().rule())) {
@@ -276,7 +276,7 @@ TEST_F(Game9Test, ARoundPlayedToItsEndClosesWithItsMessageAndStopsTheClock) {
   ASSERT_EQ(effect.rfind("effect ", 0), 0u) << effect;
   EXPECT_GE(std::stoi(effect.substr(7)), 6);
   EXPECT_LE(std::stoi(effect.substr(7)), 15);
-  EXPECT_FALSE(screen->game().round_running());
+  EXPECT_FALSE(screen->game().running());
   std::string clock_now = Caption("lt2");
   clock_now += Caption("lt1");
   EXPECT_EQ(clock_now, clock_at_end) << "the clock stands still between rounds";

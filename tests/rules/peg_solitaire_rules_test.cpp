@@ -33,10 +33,10 @@ TEST(PegRulesTest, ARoundStartsWithSixtyPiecesRoundTheOpenCentre) {
   for (JumpRule rule : {JumpRule::kDiagonal, JumpRule::kStraight}) {
     PegGame game(Grid());
     EXPECT_TRUE(game.silent_setup()) << "silent until the first round is set up";
-    EXPECT_FALSE(game.round_running());
+    EXPECT_FALSE(game.running());
     EXPECT_TRUE(game.SelectRule(rule));
     EXPECT_FALSE(game.silent_setup());
-    EXPECT_TRUE(game.round_running());
+    EXPECT_TRUE(game.running());
     EXPECT_EQ(game.PiecesLeft(), 60);
     for (int n : {28, 29, 36, 37}) EXPECT_EQ(game.square(n), kOpen) << n;
     EXPECT_TRUE(game.HasLegalJump());
@@ -171,7 +171,7 @@ TEST(PegRulesTest, TheRoundEndsWhenNoPieceCanJump) {
     EXPECT_FALSE(game.clock_running());
     EXPECT_FALSE(game.Tick()) << "the clock stands still between rounds";
     EXPECT_EQ(game.elapsed_seconds(), 1);
-    EXPECT_TRUE(game.round_running()) << "until the message is closed";
+    EXPECT_TRUE(game.running()) << "until the message is closed";
     game.CloseRound();
     EXPECT_FALSE(game.PickUp(diagonal ? 19 : 3));
     game.NewRound();
