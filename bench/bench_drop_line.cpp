@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/sample_disc_program.h"
+#include "bench/new_round_bench.h"
 #include "games/drop_line/game11.h"
 #include "games/drop_line/game12.h"
 #include "platform/ui/image.h"
@@ -36,10 +36,20 @@ using Clock = std::chrono::steady_clock;
 constexpr double kNewRoundBudgetMs = 20;
 constexpr std::uint64_t kFallClockMs = 8 * 80;
 
-std::map<std::string, std::vector<double>> runs_ms;
 std::map<std::string, bool> passed;
 
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+std::vector<double> new_rounds11_ms;
+std::vector<double> new_rounds12_ms;
+void BM_NewRound11(benchmark::State& state) {
+  bench::MeasureNewRounds<games::drop_line::TFgame11>(state, "Label2", new_rounds11_ms);
+}
+void BM_NewRound12(benchmark::State& state) {
+  bench::MeasureNewRounds<games::drop_line::Tfgame12>(state, "Label2", new_rounds12_ms);
+}
+BENCHMARK(BM_NewRound11)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_NewRound12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // What one repaint of the squares each step of a fall down column 1 touches composes: the
 // top square alone, then each square with the one above it.
@@ -57,46 +67,15 @@ std::uint64_t RepaintsOfTheTouchedSquares(bench::SampleDiscProgram& program, Scr
   return pixels;
 }
 
-template <class Screen>
-struct Opened {
-  Opened() {
-    screen = &program.app.CreateForm<Screen>(program.shell);
-    screen->Show();
-    program.app.Repaint();
-    program.app.Compose();
-  }
-  bench::SampleDiscProgram program;
-  Screen* screen = nullptr;
-};
-
-template <class Screen>
-void BM_NewRound(benchmark::State& state, const char* name) {
-  Opened<Screen> opened;
-  ui::Control* area = opened.screen->Find("Label2");
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    area->Click();
-    benchmark::DoNotOptimize(opened.program.app.Compose());
-    const double ms = MsSince(start);
-    state.SetIterationTime(ms / 1000);
-    runs_ms[name].push_back(ms);
-  }
-}
-void BM_NewRound11(benchmark::State& state) { BM_NewRound<games::drop_line::TFgame11>(state, "new round, four in a row"); }
-void BM_NewRound12(benchmark::State& state) { BM_NewRound<games::drop_line::Tfgame12>(state, "new round, three in a row"); }
-BENCHMARK(BM_NewRound11)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(BM_NewRound12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
-
 // Each run: a new round, then a piece dropped into column 1, the clock moved on a tick at a
 // time and each step composed, until the piece has landed.
 template <class Screen>
 void BM_FallOfEightSquares(benchmark::State& state, const char* name) {
   const bool whole = state.range(0) != 0;
-  Opened<Screen> opened;
-  bench::SampleDiscProgram& program = opened.program;
+  bench::OpenGameScreen<Screen> program;
   program.backend.SetShowsPictures(true);
   program.app.SetFullComposition(whole);
-  ui::Control* area = opened.screen->Find("Label2");
+  ui::Control* area = program.game->Find("Label2");
   std::uint64_t clock_ms = 0;
   std::uint64_t pixels = 0;
   double steps_ms = 0;
@@ -109,8 +88,8 @@ void BM_FallOfEightSquares(benchmark::State& state, const char* name) {
     const std::uint64_t pixels_before = program.app.composition_stats().pixels;
     const std::uint64_t clock_before = program.backend.Now();
     double ms = 0;
-    opened.screen->board().tile(1).Click();
-    while (opened.screen->falling()) {
+    program.game->board().tile(1).Click();
+    while (program.game->falling()) {
       program.backend.Advance(80);
       const Clock::time_point start = Clock::now();
       program.app.ProcessMessages();
@@ -122,7 +101,7 @@ void BM_FallOfEightSquares(benchmark::State& state, const char* name) {
     steps_ms = ms;
     state.SetIterationTime(ms / 1000);
   }
-  const std::uint64_t pass_line = RepaintsOfTheTouchedSquares(program, *opened.screen);
+  const std::uint64_t pass_line = RepaintsOfTheTouchedSquares(program, *program.game);
   // As many whole repaints as the fall has steps, for the time beside it.
   const Clock::time_point start = Clock::now();
   for (int i = 0; i < 8; ++i) benchmark::DoNotOptimize(program.app.ComposeFromScratch());
@@ -152,21 +131,6 @@ void BM_Fall12(benchmark::State& state) {
 BENCHMARK(BM_Fall11)->Arg(0)->Arg(1)->ArgName("whole")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Fall12)->Arg(0)->Arg(1)->ArgName("whole")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-bool WithinBudget(const std::string& name, double budget_ms) {
-  auto found = runs_ms.find(name);
-  if (found == runs_ms.end() || found->second.empty()) {
-    std::printf("SKIPPED: %s (not run)\n", name.c_str());
-    return true;
-  }
-  std::vector<double> runs = found->second;
-  std::sort(runs.begin(), runs.end());
-  const double median = runs[runs.size() / 2];
-  const bool pass = median <= budget_ms;
-  std::printf("%s: %s, median %.1f ms of %zu runs, longest %.1f ms (budget %.0f ms)\n", pass ? "PASS" : "FAIL",
-              name.c_str(), median, runs.size(), runs.back(), budget_ms);
-  return pass;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,8 +138,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  bool pass = WithinBudget("new round, four in a row", kNewRoundBudgetMs);
-  pass = WithinBudget("new round, three in a row", kNewRoundBudgetMs) && pass;
-  for (const auto& [name, ok] : passed) pass = ok && pass;
-  return pass ? 0 : 1;
+  int status = varendal::bench::ReportMedian(new_rounds11_ms, kNewRoundBudgetMs, "a new four-in-a-row round");
+  status |= varendal::bench::ReportMedian(new_rounds12_ms, kNewRoundBudgetMs, "a new three-in-a-row round");
+  for (const auto& [name, ok] : passed) status |= ok ? 0 : 1;
+  return status;
 }

@@ -102,7 +102,7 @@ void DropScreen::mk1Click() {
 
 int DropScreen::TurnCursor() const {
   // While nobody may drop (the round has ended) the arrow, also after a draw.
-  if (!game_.round_running() || game_.current_player() == kNobody) return 1;
+  if (!game_.running() || game_.current_player() == kNobody) return 1;
   return game_.current_player() == 1 ? 5 : 6;
 }
 
@@ -130,7 +130,7 @@ void DropScreen::KeyUp() {
 }
 
 void DropScreen::Drop(int square) {
-  if (!game_.round_running() || game_.busy()) return;  // also while a piece falls: no effect
+  if (!game_.running() || game_.busy()) return;  // also while a piece falls: no effect
   const int column = ColumnOf(square);
   const bool full = game_.owner(TopOf(column)) != DropGame::kOpen;
   PlayEffect(full ? game_.variant().full_effect : game_.variant().drop_effect);

@@ -53,6 +53,7 @@ class DropScreen : public GameScreen {
 
   const DropGame& game() const { return game_; }
   PictureBoard& board() { return *board_; }
+  int picture_number() const { return board_->picture_number(); }
   // Whether a piece is on its way down.
   bool falling() const { return game_.falling(); }
 

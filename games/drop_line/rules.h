@@ -108,7 +108,7 @@ class DropGame {
   int owner(int square) const { return squares_.at(static_cast<std::size_t>(square - 1)); }
   void set_owner(int square, int player) { squares_.at(static_cast<std::size_t>(square - 1)) = player; }
   int current_player() const { return current_; }
-  bool round_running() const { return running_; }
+  bool running() const { return running_; }  // RoundRunning: from a new round until a win
   bool busy() const { return busy_; }
   bool falling() const { return fall_pos_ != 0; }
   int fall_target() const { return fall_target_; }

@@ -183,7 +183,7 @@ TEST(DropLineRulesTest, AWinEndsTheRoundWithTheLineAndTheGamesOwnEnding) {
     EXPECT_EQ(e.ending.reveal, c.reveal);
     EXPECT_TRUE(e.ending.picture_button);
     // The board is inert until the next round.
-    EXPECT_FALSE(game.round_running());
+    EXPECT_FALSE(game.running());
     EXPECT_EQ(game.current_player(), kNobody);
     EXPECT_EQ(game.DropInColumn(4).result, DropResult::kRefused);
   }
