@@ -2,8 +2,12 @@
 
 #include "games/cipher_phrase/game3.h"
 #include "games/clone_and_jump/game1.h"
+#include "games/drop_line/game11.h"
+#include "games/drop_line/game12.h"
 #include "games/flanking/game6.h"
 #include "games/jigsaw/game5.h"
+#include "games/peg_solitaire/game9.h"
+#include "games/sliding_puzzle/game8.h"
 #include "platform/ui/application.h"
 #include "shell/shell.h"
 
@@ -23,6 +27,10 @@ void RegisterGameScreens(shell::Shell& shell) {
   Shown<games::cipher_phrase::TFgame3>(shell, 3);
   Shown<games::jigsaw::TFgame5>(shell, 5);
   Shown<games::flanking::TFgame6>(shell, 6);
+  Shown<games::sliding_puzzle::TFgame8>(shell, 8);
+  Shown<games::peg_solitaire::TFgame9>(shell, 9);
+  Shown<games::drop_line::TFgame11>(shell, 11);
+  Shown<games::drop_line::Tfgame12>(shell, 12);
 }
 
 }  // namespace varendal::app

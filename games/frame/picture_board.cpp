@@ -49,11 +49,21 @@ void PictureBoard::SetUp(PicturePool& pool, const ui::Image& empty_look) {
 
 void PictureBoard::RevealTile(int square) { CopySquare(tile(square), square); }
 
-void PictureBoard::OwnerMark(int square, int player) { DrawCross(tile(square), player); }
+namespace {
+
+gfx::Pixel MarkColour(int player) { return player == 1 ? gfx::MakePixel(255, 0, 0) : gfx::MakePixel(255, 255, 0); }
+
+}  // namespace
+
+void PictureBoard::OwnerMark(int square, int player) { DrawCross(tile(square), MarkColour(player)); }
 
 void PictureBoard::PaintPiece(ui::Image& image, int square, int player) const {
+  PaintPiece(image, square, MarkColour(player));
+}
+
+void PictureBoard::PaintPiece(ui::Image& image, int square, gfx::Pixel mark) const {
   CopySquare(image, square);
-  DrawCross(image, player);
+  DrawCross(image, mark);
 }
 
 void PictureBoard::CopySquare(ui::Image& image, int square) const {
@@ -63,11 +73,11 @@ void PictureBoard::CopySquare(ui::Image& image, int square) const {
   canvas.CopyRect({0, 0, kBoardTile, kBoardTile}, m1_.picture(), {at.x, at.y, kBoardTile, kBoardTile});
 }
 
-void PictureBoard::DrawCross(ui::Image& image, int player) {
+void PictureBoard::DrawCross(ui::Image& image, gfx::Pixel colour) {
   gfx::Canvas canvas = image.PictureCanvas();
   canvas.pen.width = 2;
   canvas.pen.style = gfx::Pen::Style::kDot;
-  canvas.pen.color = player == 1 ? gfx::MakePixel(255, 0, 0) : gfx::MakePixel(255, 255, 0);
+  canvas.pen.color = colour;
   canvas.MoveTo(24, 12);
   canvas.LineTo(24, 36);
   canvas.MoveTo(12, 24);

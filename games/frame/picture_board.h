@@ -45,10 +45,12 @@ class PictureBoard {
   // Another 48x48 image shows what the square's tile shows once revealed and marked for
   // `player` (a piece on its way to the square).
   void PaintPiece(ui::Image& image, int square, int player) const;
+  // The same with the cross in a colour of the game's own (the drop games' player 2).
+  void PaintPiece(ui::Image& image, int square, gfx::Pixel mark) const;
 
  private:
   void CopySquare(ui::Image& image, int square) const;
-  static void DrawCross(ui::Image& image, int player);
+  static void DrawCross(ui::Image& image, gfx::Pixel colour);
 
   shell::Shell& shell_;
   ui::Control& panel_;

@@ -11,6 +11,7 @@
 #include "tools/disc/keyboard/shaping_tables.h"
 #include "tools/disc/pictures/board_pictures.h"
 #include "tools/disc/pictures/jigsaw_pictures.h"
+#include "tools/disc/sliding_tables.h"
 #include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
 
@@ -35,6 +36,7 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildRoomPictures(folder);
   BuildBoardPictures(folder);
   BuildJigsawPictures(folder);
+  BuildSlidingTables(folder);
   BuildFilms(folder);
 }
 

@@ -1,9 +1,12 @@
 #include "tools/disc/art/game_art.h"
 
+#include "tools/disc/art/drop_line_art.h"
 #include "tools/disc/art/game1_art.h"
 #include "tools/disc/art/game3_art.h"
 #include "tools/disc/art/game5_art.h"
 #include "tools/disc/art/game6_art.h"
+#include "tools/disc/art/game8_art.h"
+#include "tools/disc/art/game9_art.h"
 
 namespace varendal::disc {
 
@@ -12,6 +15,9 @@ void BuildGameArt(const std::filesystem::path& disc) {
   BuildGame3Art(disc);
   BuildGame5Art(disc);
   BuildGame6Art(disc);
+  BuildGame8Art(disc);
+  BuildGame9Art(disc);
+  BuildDropLineArt(disc);
 }
 
 }  // namespace varendal::disc
