@@ -1,16 +1,15 @@
 // A new round of the sliding puzzle on the sample disc, as a click on the new-game area
 // starts it: the next picture of the pool loaded from the pack through the scratch file,
 // given to the whole picture and the preview, the 16 tiles painted from it, the clock set
-// back and the tiles shuffled; then the screen composed, as the window shows it. Beside it
-// the picture load alone. The program exits with status 1 when the median new round takes
-// more than 20 ms.
+// back and the tiles shuffled; then the screen composed, as the window shows it. (The
+// picture load alone is measured by the jigsaw's benchmark, on the same pack.) The program
+// exits with status 1 when the median new round takes more than 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/new_round_bench.h"
 #include "games/sliding_puzzle/game8.h"
-#include "shell/shell.h"
 
 namespace {
 
@@ -23,19 +22,6 @@ std::vector<double> runs_ms;
 void BM_NewRoundShown(benchmark::State& state) { bench::MeasureNewRounds<TFgame8>(state, "Label2", runs_ms); }
 // 49 rounds after the first: every one on a picture of its own.
 BENCHMARK(BM_NewRoundShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(49);
-
-void BM_SlidingPictureLoad(benchmark::State& state) {
-  bench::OpenGameScreen<TFgame8> screen;
-  gfx::Bitmap picture;
-  int number = 0;
-  for (auto _ : state) {
-    number = number % games::sliding_puzzle::kPictureCount + 1;
-    screen.shell.store().LoadPackPicture(games::sliding_puzzle::kPicturePack, games::sliding_puzzle::kPicturePrefix,
-                                         number, picture);
-    benchmark::DoNotOptimize(picture.width());
-  }
-}
-BENCHMARK(BM_SlidingPictureLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

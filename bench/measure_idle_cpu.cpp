@@ -3,8 +3,9 @@
 //
 //  - the bare window: one frame shown, then waiting for events;
 //  - the clone-and-jump duel's screen over the menu, waiting for a move;
-//  - the cipher puzzle's and the jigsaw's screens, their clocks ticking every second, and the
-//    flanking duel's screen, waiting for a move;
+//  - the cipher puzzle's, the jigsaw's, the sliding puzzle's and the peg game's screens,
+//    their clocks ticking every second, and the flanking duel's, the four-in-a-row and the
+//    three-in-a-row screens, waiting for a move;
 //  - the player-count screen over the menu, its two wipes stepping every 100 ms each, as it
 //    is composed (only what changed) and, for comparison, composed whole at every step.
 //
@@ -30,8 +31,12 @@
 #include "competition/lab1.h"
 #include "games/cipher_phrase/game3.h"
 #include "games/clone_and_jump/game1.h"
+#include "games/drop_line/game11.h"
+#include "games/drop_line/game12.h"
 #include "games/flanking/game6.h"
 #include "games/jigsaw/game5.h"
+#include "games/peg_solitaire/game9.h"
+#include "games/sliding_puzzle/game8.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/ui/timer.h"
 #include "shell/first.h"
@@ -132,8 +137,8 @@ struct WindowProgram {
 int main(int argc, char** argv) {
   try {
     bench::UseOwnRuntimeDir("varendal-measure-idle-cpu");
-    // Arguments pick the cases (bare, game, game3, game5, game6, wipes-whole, wipes); none:
-    // all of them.
+    // Arguments pick the cases (bare, game, game3, game5, game6, game8, game9, game11, game12,
+    // wipes-whole, wipes); none: all of them.
     const auto wanted = [&](std::string_view name) {
       return argc < 2 || std::find(argv + 1, argv + argc, name) != argv + argc;
     };
@@ -162,6 +167,18 @@ int main(int argc, char** argv) {
     });
     other_game("game6", "the flanking duel's screen:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<games::flanking::TFgame6>(p.shell);
+    });
+    other_game("game8", "the sliding puzzle's screen, clock on:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::sliding_puzzle::TFgame8>(p.shell);
+    });
+    other_game("game9", "the peg game's screen, before a jump:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::peg_solitaire::TFgame9>(p.shell);
+    });
+    other_game("game11", "the four-in-a-row screen:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::drop_line::TFgame11>(p.shell);
+    });
+    other_game("game12", "the three-in-a-row screen:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::drop_line::Tfgame12>(p.shell);
     });
     if (game >= 0) {
       std::printf("other game screens against the clone-and-jump screen: needs <= %.0fx or <= %.1f points more: %s\n",
