@@ -47,10 +47,6 @@ class DropSession : public testing::ScreenSession<Screen> {
       if (top && top->class_name() == "Tfmed1") h.ui.Key(ui::keys::kEscape)();
     };
   }
-  int Count(const std::string& line) {
-    const auto events = h.Events();
-    return static_cast<int>(std::count(events.begin(), events.end(), line));
-  }
   // Whether a tile shows the cover of an open square.
   bool Covered(int square) {
     const ui::Image& cover = this->template Get<ui::Image>("ma1");

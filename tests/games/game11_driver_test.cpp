@@ -16,21 +16,14 @@ namespace varendal::games::drop_line {
 namespace {
 
 namespace layout = layout::game11;
-using testing::At;
+using testing::Command;
 using testing::ProgramRun;
 
 gfx::Point Middle(const gfx::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
 const gfx::Point kEntry = Middle(shell::kMenuEntries[10].hot_spot);
 
-std::string ClickLine(gfx::Point at) {
-  std::string line = "click ";
-  line += At(at);
-  line += '\n';
-  return line;
-}
-
 TEST(Game11DriverTest, AWinOnTheDiagonalToTheRightEdgeFromTheMenuToThePictureAndBack) {
-  std::string script = ClickLine(kEntry);
+  std::string script = Command("click", kEntry);
   script += "wait 1200\nget Image2\n";
   // Every other drop by the column's button, the others by its digit.
   bool by_key = false;
@@ -40,7 +33,7 @@ TEST(Game11DriverTest, AWinOnTheDiagonalToTheRightEdgeFromTheMenuToThePictureAnd
       script += std::to_string(column);
       script += '\n';
     } else {
-      script += ClickLine(Middle(layout::kColumnButtons.at(static_cast<std::size_t>(column - 1))));
+      script += Command("click", Middle(layout::kColumnButtons.at(static_cast<std::size_t>(column - 1))));
     }
     by_key = !by_key;
     script += "wait 700\n";
@@ -52,9 +45,9 @@ TEST(Game11DriverTest, AWinOnTheDiagonalToTheRightEdgeFromTheMenuToThePictureAnd
     script += '\n';
   }
   script += "key 2\nwait 700\n";  // the board takes no further drop
-  script += ClickLine(Middle(layout::kPictureButton));
+  script += Command("click", Middle(layout::kPictureButton));
   script += "get m1\n";
-  script += ClickLine(Middle(layout::kExitButtons));
+  script += Command("click", Middle(layout::kExitButtons));
   script += "wait 100\nget mg1\nquit\n";
   ProgramRun run;
   const std::string out = run.MenuDrive(script);
@@ -102,9 +95,9 @@ void SampleDiscWithoutBoardTable(const std::filesystem::path& folder) {
 TEST(Game11DriverTest, AMissingBoardTableIsNamedInTheErrorBoxAndTheMenuGoesOn) {
   testing::TempDir empty;
   SampleDiscWithoutBoardTable(empty.path());
-  std::string script = ClickLine(kEntry);
+  std::string script = Command("click", kEntry);
   script += "wait 1200\nkey Return\nwait 100\n";
-  script += ClickLine(kEntry);
+  script += Command("click", kEntry);
   script += "wait 1200\nkey Return\nwait 100\nget mg1\nquit\n";
   ProgramRun run;
   const std::string out = run.MenuDrive(script, {"--disc", empty.path().string(), "--no-fallback"});

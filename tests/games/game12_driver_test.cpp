@@ -14,18 +14,11 @@ namespace varendal::games::drop_line {
 namespace {
 
 namespace layout = layout::game12;
-using testing::At;
+using testing::Command;
 using testing::ProgramRun;
 
 gfx::Point Middle(const gfx::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
 const gfx::Point kEntry = Middle(shell::kMenuEntries[11].hot_spot);
-
-std::string ClickLine(gfx::Point at) {
-  std::string line = "click ";
-  line += At(at);
-  line += '\n';
-  return line;
-}
 
 std::string KeyLine(int column) {
   std::string line = "key ";
@@ -35,11 +28,11 @@ std::string KeyLine(int column) {
 }
 
 TEST(Game12DriverTest, ADrawShowsTheWholePictureAndTheNextRoundCoversItAgain) {
-  std::string script = ClickLine(kEntry);
+  std::string script = Command("click", kEntry);
   script += "wait 1200\n";
   for (int column : plays::kDraw) script += KeyLine(column);
   script += "key Escape\nwait 50\nget m1\nget Image2\n";
-  script += ClickLine(Middle(layout::kNewGameArea));
+  script += Command("click", Middle(layout::kNewGameArea));
   script += "wait 50\nget m1\nget tile1\nquit\n";
   ProgramRun run;
   const std::string out = run.MenuDrive(script);
@@ -61,9 +54,9 @@ TEST(Game12DriverTest, ADrawShowsTheWholePictureAndTheNextRoundCoversItAgain) {
 // A new round while a piece falls: the fall stops, and the new round's board is player 1's
 // to play; the old piece never lands and never passes the turn.
 TEST(Game12DriverTest, ANewRoundDuringAFallStopsTheFall) {
-  std::string script = ClickLine(kEntry);
+  std::string script = Command("click", kEntry);
   script += "wait 1200\nkey 1\nwait 250\n";
-  script += ClickLine(Middle(layout::kNewGameArea));
+  script += Command("click", Middle(layout::kNewGameArea));
   script += "wait 1000\nget tile1\n";
   script += KeyLine(1);
   script += "move 300 100\nget tile1\nquit\n";

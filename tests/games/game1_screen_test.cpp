@@ -50,10 +50,6 @@ class Game1Test : public ::testing::Test, protected testing::ScreenSession<TFgam
     const auto events = h.Events();
     return std::find(events.begin(), events.end(), line) != events.end();
   }
-  int Count(const std::string& line) {
-    const auto events = h.Events();
-    return static_cast<int>(std::count(events.begin(), events.end(), line));
-  }
 
 };
 

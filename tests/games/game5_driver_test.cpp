@@ -8,6 +8,7 @@
 #include "games/jigsaw/rules.h"
 #include "platform/sys/random_source.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/broken_disc.h"
 #include "tests/support/driver_commands.h"
 #include "tools/disc/jigsaw_places.h"
 #include "tools/disc/table_writer.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::At;
+using testing::BrokenDisc;
 using testing::Command;
 using testing::ProgramRun;
 
@@ -135,31 +137,6 @@ TEST(Game5DriverTest, FiveMinutesRunOutOnAPuzzleUnderWay) {
   EXPECT_EQ(ProgramRun::Count(out, "effect 76"), 3u) << "no piece is picked up after the time is out";
   EXPECT_EQ(ProgramRun::Count(out, "close TFgame5"), 1u) << "Escape leaves";
 }
-
-// The sample disc with one file taken away or replaced: every other entry a link to the
-// sample disc's own, and the program kept from falling back on it.
-class BrokenDisc {
- public:
-  explicit BrokenDisc(const fs::path& missing, const std::string& replacement = "") {
-    const fs::path sample = VARENDAL_SAMPLE_DISC_DIR;
-    for (const auto& top : fs::directory_iterator(sample)) {
-      const fs::path name = top.path().filename();
-      if (name != missing.parent_path()) {
-        fs::create_symlink(top.path(), dir_.path() / name);
-        continue;
-      }
-      fs::create_directories(dir_.path() / name);
-      for (const auto& file : fs::directory_iterator(top.path())) {
-        if (file.path().filename() != missing.filename()) fs::create_symlink(file.path(), dir_.path() / name / file.path().filename());
-      }
-    }
-    if (!replacement.empty()) dir_.Write(missing.string(), replacement);
-  }
-  std::vector<std::string> Args() const { return {"--disc", dir_.path().string(), "--no-fallback"}; }
-
- private:
-  testing::TempDir dir_;
-};
 
 std::string ShortPlacesTable() {
   disc::TableWriter writer;

@@ -62,21 +62,7 @@ class Game5Test : public ::testing::Test, protected testing::ScreenSession<TFgam
     return steps;
   }
   void CloseMessage() {
-    ui::Form* top = h.ui.app.TopForm();
-    if (top && top->class_name() == "Tfmed1") {
-      closed_message = true;
-      h.ui.Key(ui::keys::kEscape)();
-    }
-  }
-  int Count(const std::string& line) {
-    const auto events = h.Events();
-    return static_cast<int>(std::count(events.begin(), events.end(), line));
-  }
-  std::vector<std::string> Effects() {
-    std::vector<std::string> effects;
-    for (const std::string& e : h.Events())
-      if (e.rfind("effect ", 0) == 0) effects.push_back(e);
-    return effects;
+    if (CloseMessageBox()) closed_message = true;
   }
   // The event just before the one given, which must be in the log.
   std::string Before(const std::string& line) {

@@ -61,10 +61,6 @@ class Game6Session : public testing::ScreenSession<TFgame6> {
     };
   }
   std::vector<std::string> Events() { return h.Events(); }
-  int Count(const std::string& line) {
-    const auto events = h.Events();
-    return static_cast<int>(std::count(events.begin(), events.end(), line));
-  }
   // Where an event first comes in the log (the log's size when it never does).
   long IndexOf(const std::string& line) {
     const auto events = h.Events();

@@ -64,21 +64,7 @@ class Game8Test : public ::testing::Test, protected testing::ScreenSession<TFgam
   }
   Step ClickSlot(int s) { return h.ui.Click(SlotCentre(s).x, SlotCentre(s).y); }
   void CloseMessage() {
-    ui::Form* top = h.ui.app.TopForm();
-    if (top && top->class_name() == "Tfmed1") {
-      closed_message = true;
-      h.ui.Key(ui::keys::kEscape)();
-    }
-  }
-  int Count(const std::string& line) {
-    const auto events = h.Events();
-    return static_cast<int>(std::count(events.begin(), events.end(), line));
-  }
-  std::vector<std::string> Effects() {
-    std::vector<std::string> effects;
-    for (const std::string& e : h.Events())
-      if (e.rfind("effect ", 0) == 0) effects.push_back(e);
-    return effects;
+    if (CloseMessageBox()) closed_message = true;
   }
   std::string Clock() { return Caption("tl1") + Caption("tl2"); }
   // Whether the shuffle button shows frame f (1 to 9) of the animation sheet.

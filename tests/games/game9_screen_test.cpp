@@ -61,17 +61,6 @@ class Game9Test : public ::testing::Test, protected testing::ScreenSession<TFgam
     const gfx::Point at = Middle(r);
     return h.ui.Click(at.x, at.y);
   }
-  int Count(const std::string& line) {
-    const auto events = h.Events();
-    return static_cast<int>(std::count(events.begin(), events.end(), line));
-  }
-  std::vector<std::string> Effects() {
-    std::vector<std::string> effects;
-    for (const std::string& e : h.Events()) {
-      if (e.rfind("effect ", 0) == 0) effects.push_back(e);
-    }
-    return effects;
-  }
 };
 
 TEST_F(Game9Test, TheScreenOpensSilentlyWithTheStraightRuleAndAFirstRound) {

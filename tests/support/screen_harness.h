@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -91,6 +92,26 @@ class ScreenSession {
     return *found;
   }
   std::string Caption(const char* label) { return Get<ui::Label>(label).caption(); }
+  // How many lines of the log are exactly `line`.
+  int Count(const std::string& line) {
+    const auto events = h.Events();
+    return static_cast<int>(std::count(events.begin(), events.end(), line));
+  }
+  // The effects of the log, in their order.
+  std::vector<std::string> Effects() {
+    std::vector<std::string> effects;
+    for (const std::string& e : h.Events()) {
+      if (e.rfind("effect ", 0) == 0) effects.push_back(e);
+    }
+    return effects;
+  }
+  // Closes the one-text message box by Escape when it is on top; whether it was.
+  bool CloseMessageBox() {
+    ui::Form* top = h.ui.app.TopForm();
+    if (!top || top->class_name() != "Tfmed1") return false;
+    h.ui.Key(ui::keys::kEscape)();
+    return true;
+  }
 
   ScreenHarness h;
   Screen* screen = nullptr;
