@@ -65,6 +65,11 @@ void ContentStore::LoadPackPicture(std::string_view pack, std::string_view prefi
   } catch (const sys::ContentError& error) {
     throw sys::ContentError(std::string(pack), error.cause());
   }
+  LoadNamedPackPicture(pack, name, number, target);
+}
+
+void ContentStore::LoadNamedPackPicture(std::string_view pack, const std::string& name, int number,
+                                        gfx::Bitmap& target) const {
   const pe::ResourceLibrary library = OpenPack(disc_, pack);
   const std::vector<std::uint8_t> data = library.LoadResource(library.RequireResource("jpg", name));
   const std::uint64_t count = ByteCountOf(library, number);

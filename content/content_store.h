@@ -31,6 +31,8 @@ class ContentStore {
   // `number`, written to the scratch file "~~~.jpg", decoded at full size into `target`,
   // and the scratch file removed. Number 0 loads nothing and leaves `target` as it is.
   void LoadPackPicture(std::string_view pack, std::string_view prefix, int number, gfx::Bitmap& target) const;
+  // The same for a picture named otherwise ("kk7"), its byte count under string `number`.
+  void LoadNamedPackPicture(std::string_view pack, const std::string& name, int number, gfx::Bitmap& target) const;
 
   // Bitmap resources: content/pack_bitmap.h.
 
