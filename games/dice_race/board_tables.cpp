@@ -61,8 +61,8 @@ DiceBoard DiceBoard::Read(const content::NumberTable& jump_targets, const conten
 
     const int first = path_ranges.RecordField(16, n, 1);
     const int last = path_ranges.RecordField(16, n, 2);
-    if (last == 0) {  // no jump
-      if (target != 0) Fail(path_ranges, SquareCause(n, "has a jump target but no path"));
+    if (last == 0) {  // no jump: a target given anyway is never used
+      board.targets_[static_cast<std::size_t>(n - 1)] = 0;
       continue;
     }
     if (target == 0) Fail(path_ranges, SquareCause(n, "has a path but no jump target"));
@@ -77,6 +77,8 @@ DiceBoard DiceBoard::Read(const content::NumberTable& jump_targets, const conten
       what += path_list.name();
       Fail(path_ranges, SquareCause(n, what));
     }
+    // The token follows the path to its last square; the target decides the effect and the
+    // arrow, so a path may end elsewhere, as a disc made by hand may have it.
     auto& path = board.paths_[static_cast<std::size_t>(n - 1)];
     for (int b = first; b <= last; ++b) {
       const int square = path_list.RecordField(8, b + 1, 1);
@@ -87,15 +89,6 @@ DiceBoard DiceBoard::Read(const content::NumberTable& jump_targets, const conten
         Fail(path_list, SquareCause(n, what));
       }
       path.push_back(square);
-    }
-    if (path.back() != target) {
-      std::string what = "the path ends on ";
-      what += std::to_string(path.back());
-      what += ", not on the jump target ";
-      what += std::to_string(target);
-      what += " of ";
-      what += jump_targets.name();
-      Fail(path_ranges, SquareCause(n, what));
     }
   }
   return board;

@@ -34,23 +34,24 @@ const BoardFiles& FilesOf(int board_choice);
 std::string SquarePictureName(int square);
 
 // One board's jumps. Square n's jump (if any) takes the token through the squares of
-// path(n) in order, the last of them being target(n).
+// path(n) in order; target(n) tells whether it leads up or down and where its arrow points
+// (on the sample disc the path ends on the target).
 class DiceBoard {
  public:
   DiceBoard() = default;
 
   // Reads and checks the three tables. Raises ContentError naming the table at fault when
   // one holds fewer than 100 squares, a field is no number, a target or path square is not
-  // a square of the board, a path range runs outside the path list, a jump's path does not
-  // end on its target (or a target has no path, or a path no target), a square leads to
-  // itself, or square 100 leads anywhere (the race could never be won).
+  // a square of the board, a path range runs outside the path list or backwards, a path has
+  // no target, a square leads to itself, or square 100 leads anywhere (the race could never
+  // be won). A target without a path is no jump.
   static DiceBoard Read(const content::NumberTable& jump_targets, const content::NumberTable& path_ranges,
                         const content::NumberTable& path_list);
 
   // 0 when square n has no jump.
   int target(int square) const { return targets_.at(static_cast<std::size_t>(square - 1)); }
   bool has_jump(int square) const { return target(square) != 0; }
-  // The squares a token passes on square n's jump, ending on its target; empty for none.
+  // The squares a token passes on square n's jump; empty for none.
   const std::vector<int>& path(int square) const { return paths_.at(static_cast<std::size_t>(square - 1)); }
 
  private:
