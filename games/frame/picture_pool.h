@@ -31,4 +31,10 @@ inline constexpr int kBoardPictureCount = 354;
 inline constexpr const char* kBoardPicturePack = "data1\\data007.dat";
 inline constexpr const char* kBoardPicturePrefix = "l";
 
+// The pictures of the two picture puzzles (the jigsaw and the sliding puzzle): pack
+// "data1\data001.dat", prefix "l", numbers 1 to 50.
+inline constexpr int kPuzzlePictureCount = 50;
+inline constexpr const char* kPuzzlePicturePack = "data1\\data001.dat";
+inline constexpr const char* kPuzzlePicturePrefix = "l";
+
 }  // namespace varendal::games

@@ -15,10 +15,10 @@ inline constexpr int kPieces = 25;
 inline constexpr int kPieceSize = 78;
 inline constexpr int kSeconds = 300;  // five minutes
 
-// The jigsaw pictures: pack "data1\data001.dat", prefix "l", numbers 1 to 50.
-inline constexpr int kPictureCount = 50;
-inline constexpr const char* kPicturePack = "data1\\data001.dat";
-inline constexpr const char* kPicturePrefix = "l";
+// The picture puzzles' pictures (picture_pool.h).
+inline constexpr int kPictureCount = kPuzzlePictureCount;
+inline constexpr const char* kPicturePack = kPuzzlePicturePack;
+inline constexpr const char* kPicturePrefix = kPuzzlePicturePrefix;
 
 // The (left, top) of the 25 places: record j of this table, two 8-character fields.
 inline constexpr const char* kPlacesTable = "data2\\data023";

@@ -16,10 +16,10 @@ inline constexpr int kTiles = 16;
 inline constexpr int kBlank = 16;
 inline constexpr int kTileSize = 98;
 
-// The pictures this game shares with the jigsaw: pack "data1\data001.dat", prefix "l", 1 to 50.
-inline constexpr int kPictureCount = 50;
-inline constexpr const char* kPicturePack = "data1\\data001.dat";
-inline constexpr const char* kPicturePrefix = "l";
+// The picture puzzles' pictures (picture_pool.h).
+inline constexpr int kPictureCount = kPuzzlePictureCount;
+inline constexpr const char* kPicturePack = kPuzzlePicturePack;
+inline constexpr const char* kPicturePrefix = kPuzzlePicturePrefix;
 
 // Record s (two 8-character fields) is the (left, top) of slot s on the board and, in the
 // picture's own pixels, the corner of the part of the picture that belongs to slot s.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "games/frame/picture_pool.h"
 #include "platform/gfx/bitmap.h"
 
 namespace varendal::disc {
@@ -11,7 +12,7 @@ namespace varendal::disc {
 // table "data2\data023" with the (left, top) of the 25 places.
 void BuildJigsawPictures(const std::filesystem::path& disc);
 
-inline constexpr int kJigsawPictureCount = 50;
+inline constexpr int kJigsawPictureCount = games::kPuzzlePictureCount;
 
 namespace pictures {
 
