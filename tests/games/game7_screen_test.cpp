@@ -6,6 +6,7 @@
 
 #include "games/digit_trail/game7.h"
 #include "games/digit_trail/game7_layout.h"
+#include "platform/ui/dirty_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
 #include "platform/ui/panel.h"
@@ -76,17 +77,33 @@ TEST_F(Game7Test, TheScreenOpensSilentlyOnAGridOfDigitsWithTheMarkerAndThePictur
   }
 }
 
+// The move recomposes the cells of its run and the score, nothing else.
 TEST_F(Game7Test, AClickOnAnOpenNeighbourMovesTheMarkerAndUncoversTheCellsItLeaves) {
+  h.ui.backend.SetShowsPictures(true);
   DigitTrail before(plans::SampleLayouts());
   int target = 0;
+  std::vector<gfx::Rect> changed;
   Play({h.ui.Wait(50), [&] {
+          h.ui.app.Repaint();
           before = screen->game();
           target = plans::LegalCells(before).front();
           ClickCell(target)();
         },
-        h.ui.Wait(50)});
+        h.ui.Wait(50), [&] {
+          h.ui.app.Repaint();
+          changed = h.ui.backend.last_changed();
+        }});
   const DigitTrail& game = screen->game();
   const int n = before.digit(target), direction = target - before.marker();
+  const auto on_desktop = [](int t) {
+    const gfx::Rect cell = layout::CellRect(t);
+    return gfx::Rect{layout::kBoardPanel.left + cell.left, layout::kBoardPanel.top + cell.top, cell.width, cell.height};
+  };
+  const gfx::Rect run = ui::BoundingBox(on_desktop(before.marker()), on_desktop(game.marker()));
+  ASSERT_FALSE(changed.empty());
+  for (const gfx::Rect& r : changed) {
+    EXPECT_TRUE(run.Intersect(r) == r || layout::kScore.Intersect(r) == r) << r.left << "," << r.top << " " << r.width << "x" << r.height;
+  }
   EXPECT_EQ(Effects(), std::vector<std::string>{"effect 94"});
   EXPECT_EQ(Caption("Label4"), std::to_string(n));
   EXPECT_EQ(game.marker(), before.marker() + n * direction);
