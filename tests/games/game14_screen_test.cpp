@@ -8,7 +8,6 @@
 #include "games/row_taking/game14.h"
 #include "games/row_taking/game14_layout.h"
 #include "platform/ui/dirty_area.h"
-#include "platform/ui/panel.h"
 #include "tests/support/screen_harness.h"
 #include "tools/disc/board_squares.h"
 
