@@ -228,5 +228,13 @@ TEST_F(Game7Test, ARefusedClickPlaysNinetySixAndChangesNothing) {
   EXPECT_TRUE(ShowsItsDigit(start.marker() - 1));
 }
 
+TEST_F(Game7Test, TheHelpButtonOpensItsTopicAndEscapeLeaves) {
+  const gfx::Point help = Middle(layout::kHelpButtons);
+  Play({h.ui.Wait(50), h.ui.Move(help.x, help.y), h.ui.Click(help.x, help.y), h.ui.Key(ui::keys::kEscape), h.ui.Wait(50)});
+  EXPECT_EQ(Effects(), (std::vector<std::string>{"effect 2", "effect 1"}));
+  EXPECT_EQ(Count("help VARENDAL.HLP cs42"), 1);
+  EXPECT_EQ(Count("close TFgame7"), 1);
+}
+
 }  // namespace
 }  // namespace varendal::games::digit_trail
