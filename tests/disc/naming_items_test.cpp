@@ -13,10 +13,13 @@
 #include "content/content_store.h"
 #include "content/resource_names.h"
 #include "content/scratch_location.h"
+#include "games/picture_naming/game10_layout.h"
 #include "games/picture_naming/quiz_items.h"
+#include "games/picture_naming/rules.h"
 #include "platform/gfx/jpeg.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/disc.h"
+#include "platform/text/font_library.h"
 #include "tests/disc/thumbnails.h"
 #include "tests/support/temp_dir.h"
 #include "textentry/display_text.h"
@@ -109,6 +112,34 @@ TEST_F(NamingItemsTest, TheItemTableIsOneLineWhoseRecordsCoverTheTextEndToEnd) {
     next = item.offset + item.length;
   }
   EXPECT_EQ(next, static_cast<int>(text.size()));
+}
+
+// Each name fits its answer label (bold "Read01" of 19 pixels) as the quiz breaks it: on one
+// line, or broken at a blank into two lines that each fit the label's width and together its
+// height.
+TEST_F(NamingItemsTest, EveryNameFitsTheAnswerLabelsAsTheQuizBreaksIt) {
+  text::FontLibrary fonts;
+  ASSERT_TRUE(fonts.RegisterFontFile(SampleDisc() / "read01b.ttf", "Read01", true));
+  const gfx::FontSpec font{.face = "Read01", .pixels = 19, .bold = true};
+  const quiz::NamingContent content = quiz::LoadNamingContent(*store_);
+  int widest = 0;
+  for (int n = 1; n <= kItems; ++n) {
+    for (const gfx::Rect& label : quiz::layout::kAnswers) {
+      const std::string caption =
+          quiz::WrapCaption(content.AnswerText(n), label.width, [&](std::string_view line) { return fonts.TextWidth(font, line); });
+      int lines = 0;
+      for (std::size_t start = 0; start <= caption.size(); ++lines) {
+        std::size_t end = caption.find("\r\n", start);
+        if (end == std::string::npos) end = caption.size();
+        const int width = fonts.TextWidth(font, caption.substr(start, end - start));
+        EXPECT_LE(width, label.width) << Source(n).name;
+        widest = std::max(widest, width);
+        start = end + 2;
+      }
+      EXPECT_LE(lines * fonts.LineHeight(font), label.height) << Source(n).name;
+    }
+  }
+  std::printf("the widest line of a name is %d pixels\n", widest);
 }
 
 TEST_F(NamingItemsTest, BothPacksHoldEveryItemsPictureWithItsByteCount) {

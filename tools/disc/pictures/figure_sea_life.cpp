@@ -35,9 +35,10 @@ void DrawOctopus(gfx::Bitmap& p, Vec c, double s, const Look& look) {
     const Vec root{c.x + side * s * (0.05 + 0.08 * spread), c.y + s * 0.02};
     const Vec mid{c.x + side * s * (0.1 + 0.22 * spread), c.y + s * (0.28 - 0.08 * spread)};
     const Vec end{c.x + side * s * (0.16 + 0.3 * spread), c.y + s * (0.48 - 0.2 * spread)};
-    const Vec curl{end.x + side * s * 0.08, end.y - s * 0.06};
-    const Vec tip{curl.x - side * s * 0.01, curl.y - s * 0.06};
-    arms.push_back(Limbs({root, mid, end, curl, tip}, {s * 0.07, s * 0.05, s * 0.03, s * 0.018, s * 0.008}));
+    // The tip rolls up outwards in a loose curl.
+    const Vec curl{end.x + side * s * 0.09, end.y + s * 0.01};
+    const Vec tip{curl.x + side * s * 0.03, curl.y - s * 0.07};
+    arms.push_back(Limbs({root, mid, end, curl, tip}, {s * 0.07, s * 0.052, s * 0.036, s * 0.024, s * 0.014}));
   }
   const Shape body = art::Union(UnionAll(arms), Egg({c.x, c.y - s * 0.2}, s * 0.3, s * 0.23, -kPi / 2, 0.3));
   SculptWithShadow(

@@ -47,7 +47,7 @@ const std::array kThings = {
     Thing{"clock", Setting::kRoom, kHouseGround, [](gfx::Bitmap& p, const Place& at) { figures::DrawClock(p, at.at, at.size, at.look); }},
     Thing{"chair", Setting::kRoom, kHouseGround, [](gfx::Bitmap& p, const Place& at) { figures::DrawChair(p, at.at, at.size, at.look); }},
     Thing{"candle", Setting::kRoom, kHouseGround, [](gfx::Bitmap& p, const Place& at) { figures::DrawCandle(p, at.at, at.size, at.look); }},
-    Thing{"carpet", Setting::kRoom, kHouseGround, [](gfx::Bitmap& p, const Place& at) { figures::DrawCarpet(p, at.at, at.size, at.look); }},
+    Thing{"carpet", Setting::kFloor, kHouseGround, [](gfx::Bitmap& p, const Place& at) { figures::DrawCarpet(p, at.at, at.size, at.look); }},
     Thing{"umbrella", Setting::kRoom, kThingGround,
           [](gfx::Bitmap& p, const Place& at) { figures::DrawUmbrella(p, at.at, at.size, at.look); }},
     Thing{"book", Setting::kRoom, kThingGround, [](gfx::Bitmap& p, const Place& at) { figures::DrawBook(p, at.at, at.size, at.look); }},

@@ -104,6 +104,10 @@ Look Indoors(gfx::Bitmap& p, Setting setting, double ground, std::uint32_t seed)
       figures::PaintPlasterWall(p, 0, ground - 30, Hex(0xB8946A), 320, seed);
       figures::PaintTable(p, ground - 30, figures::Tabletop::kWood, Hex(0xC89A60), Hex(0x8A5A30), seed + 1);
       return look;
+    case Setting::kFloor:
+      figures::PaintPlasterWall(p, 0, 70, Hex(0xF2E4CC), 90, seed);
+      figures::PaintTiledFloor(p, 70, -160, Hex(0xC8A078), Hex(0x9A6A48), Hex(0x5A3A28), 22, false);
+      return look;
     default: {  // kRoom: a wall with a tiled dado over a tiled floor
       const double floor = ground - 40;
       figures::PaintPlasterWall(p, 0, floor, Hex(0xF2E4CC), 90, seed);
@@ -157,6 +161,7 @@ Look PaintSetting(gfx::Bitmap& p, Setting setting, double ground, std::uint32_t 
     }
     case Setting::kTable:
     case Setting::kRoom:
+    case Setting::kFloor:
     case Setting::kWorkshop:
       return Indoors(p, setting, ground, seed);
     default:

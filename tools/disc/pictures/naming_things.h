@@ -28,6 +28,7 @@ enum class Setting {
   kUnderwater,  // the world under the sea: fish and the other sea creatures
   kTable,       // on a table against a wall: fruit, vegetables, vessels
   kRoom,        // in a room: furniture and the things of the house
+  kFloor,       // a tiled floor seen from above, a strip of wall far off: a carpet
   kWorkshop,    // on a workbench: tools
   kStreet,      // a road under the sky: car, bicycle, train
   kTown,        // ground under an evening sky: buildings
