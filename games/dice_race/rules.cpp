@@ -64,6 +64,8 @@ DiceRace::Step DiceRace::ThrowStep() {
   }
   jump_path_ = board_.path(square);
   jump_index_ = 0;
+  // The jump's arrow is drawn now, and goes as a hovered square's does.
+  shown_ = square;
   step.effect = board_.target(square) > square ? kJumpUpEffect : kJumpDownEffect;
   step.jump_from = square;
   running_ = Timer::kJump;

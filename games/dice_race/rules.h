@@ -77,8 +77,8 @@ class DiceRace {
   // the turn with the beep and kOvershootEffect, and the token stays. Otherwise the token
   // moves one square with a beep; on the die's last step it has landed: on a square
   // without a jump the turn passes (and stopping on 100 wins); on a jump's square the
-  // jump begins with kJumpUpEffect or kJumpDownEffect and the beep, and the jump timer
-  // takes over.
+  // jump begins with kJumpUpEffect or kJumpDownEffect and the beep, its arrow is drawn (and
+  // is the shown square's, which ClearJump hides again), and the jump timer takes over.
   Step ThrowStep();
 
   // The jump timer's tick: the token moves to the path's next square with a beep; at the

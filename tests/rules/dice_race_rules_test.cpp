@@ -255,6 +255,13 @@ TEST_F(DiceRaceTest, StoppingOnALadderRunsUpItsPathAndPassesTheTurnAtItsEnd) {
   EXPECT_EQ(race_.current_player(), 2);
 }
 
+TEST_F(DiceRaceTest, TheArrowDrawnForAJumpIsClearedByTheBackgroundOnceTheJumpIsOver) {
+  Play(2);  // up the ladder from square 3
+  EXPECT_EQ(race_.shown_square(), 3);
+  EXPECT_TRUE(race_.ClearJump());
+  EXPECT_EQ(race_.shown_square(), 0);
+}
+
 TEST_F(DiceRaceTest, StoppingOnASlideRunsDownWithTheDownEffect) {
   for (int i = 0; i < 4; ++i) Play(6), Play(1);  // player 1 past the ladder to 25
   ASSERT_EQ(race_.position(1), 25);
