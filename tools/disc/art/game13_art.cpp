@@ -64,9 +64,13 @@ void DrawCell(gfx::Bitmap& target, const gfx::Rect& cell, const gfx::Bitmap& pic
     const int px = std::clamp(static_cast<int>(x) - left, 0, picture.width() - 1);
     const int py = std::clamp(static_cast<int>(y) - top, 0, picture.height() - 1);
     const gfx::Pixel p = picture.at(px, py);
-    return lit ? art::Mix(art::Brighter(p, 1.15), 0xFFFFE0A0u, 0.1) : p;
+    return lit ? art::Mix(art::Brighter(p, 1.25), 0xFFFFE0A0u, 0.12) : p;
   });
-  if (lit) art::Glint(target, card.right - 2.5, card.top + 2.5, 3.5);
+  if (lit) {
+    // A ring of light just inside the frame, so that the pointed cell shows at a glance.
+    art::Stroke(target, art::RoundRect(inner.Inset(0.8), 1.2), 1.6, kGlow, 0.95);
+    art::Glint(target, card.right - 2.5, card.top + 2.5, 3.5);
+  }
 }
 
 // The chooser's centre: the game's emblem on its glazed tile, a fixed picture.
@@ -115,18 +119,24 @@ void BuildChooserArt(const fs::path& disc, art::Lettering& lettering) {
   fs::create_directories(folder);
   const std::map<int, gfx::Bitmap> pictures = CellPictures(disc, chooser::kCellSize - 6);
   gfx::Bitmap screen = ChooserGround(lettering);
-  gfx::Bitmap lit = screen;
   for (int column = 1; column <= pp::kChooserColumns; ++column) {
     for (int row = 1; row <= pp::kChooserRows; ++row) {
       const gfx::Rect cell = chooser::Cell(column, row);
       const int item = pp::ChooserCellItem(column, row);
       if (item == 0) {
         DrawCentre(screen, lettering, cell);
-        DrawCentre(lit, lettering, cell);
-        continue;
+      } else {
+        DrawCell(screen, cell, pictures.at(item), false);
       }
-      DrawCell(screen, cell, pictures.at(item), false);
-      art::DrawLitInside(lit, cell, [&](gfx::Bitmap& b) { DrawCell(b, cell, pictures.at(item), true); });
+    }
+  }
+  // Lit, each cell over its plain look, so that the grid is the background outside the cells.
+  gfx::Bitmap lit = screen;
+  for (int column = 1; column <= pp::kChooserColumns; ++column) {
+    for (int row = 1; row <= pp::kChooserRows; ++row) {
+      const gfx::Rect cell = chooser::Cell(column, row);
+      const int item = pp::ChooserCellItem(column, row);
+      if (item != 0) art::DrawLitInside(lit, cell, [&](gfx::Bitmap& b) { DrawCell(b, cell, pictures.at(item), true); });
     }
   }
   gfx::WritePng(folder / "Image1.png", screen);
