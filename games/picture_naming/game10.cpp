@@ -54,6 +54,7 @@ TFgame10::TFgame10(ui::Application& app, shell::Shell& shell)
   for (std::size_t i = 0; i < la.size(); ++i) {
     ui::Label& label = PlaceLabel(*this, Numbered("la", i), layout::kAnswers[i], Read01(19, kNavy),
                                   ui::Label::Alignment::kRight);
+    label.layout = ui::Label::Layout::kCenter;  // one line or two, in the middle of its plaque
     label.tag = static_cast<int>(i) + 1;
     label.SetCursor(2);
     label.OnClick = [this](ui::Control& sender) { la1Click(sender.tag); };

@@ -33,8 +33,8 @@ constexpr Box kTitleStrip{30, 2, 430, 36};
 
 // The sockets of the marks stand in one column, each on its answer's row and inside its mark
 // box with the mark's shadow.
-constexpr double kSocketX = 613;
-constexpr double kMarkRadius = 10;
+constexpr double kSocketX = 612.5;
+constexpr double kMarkRadius = 9.5;
 
 enum class Mark { kRight, kWrong, kCorrect };
 
@@ -76,8 +76,9 @@ void PictureFrame(gfx::Bitmap& target) {
 void AnswerPlaque(gfx::Bitmap& target, std::size_t i) {
   ParchmentCard(target, PlaqueOf(i));
   const Vec socket = SocketOf(i);
-  const art::Shape hole = art::Circle(socket.x, socket.y, kMarkRadius + 1);
-  art::Fill(target, hole, art::Vertical({socket.x, socket.y - 11, socket.x, socket.y + 11}, kParchmentShade, kParchment));
+  const double r = kMarkRadius + 1;
+  const art::Shape hole = art::Circle(socket.x, socket.y, r);
+  art::Fill(target, hole, art::Vertical({socket.x, socket.y - r, socket.x, socket.y + r}, kParchmentShade, kParchment));
   // The upper rim's shade falls into the socket.
   art::Fill(target, art::Subtract(hole, art::Translate(hole, 0, 1.8)), kSandShade, 0.55);
   art::Stroke(target, hole, 0.8, kGoldDark, 0.6);
