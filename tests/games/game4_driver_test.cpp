@@ -85,52 +85,49 @@ std::vector<std::string> AskedNames(const std::string& out) {
   return asked;
 }
 
-std::string AfterTheGame() {
+// The planned game from the menu, then a click on a button after the end and the exit; what
+// every such run must show: the screen opened once, the names as planned, the game's one
+// message, nothing after the end (the name line stays empty), and the menu on top again.
+std::string PlayedFromTheMenu(const ScriptedGame& plan, int message) {
   const gfx::Point button = Middle(layout::kGroupButtons[0]);
-  const gfx::Point exit = Middle(layout::kExitButtons);
-  std::string script = "key Escape\nwait 50\n";  // the message box
-  // The buttons take nothing after the end.
+  std::string script = plan.script;
+  script += "key Escape\nwait 50\n";  // the message box
   script += Command("click", button);
   script += "wait 20000\nget Label1\n";
-  script += Command("click", exit);
+  script += Command("click", Middle(layout::kExitButtons));
   script += "wait 100\nget mg1\nquit\n";
-  return script;
+  ProgramRun run;
+  const std::string out = run.MenuDrive(script);
+  EXPECT_EQ(ProgramRun::Count(out, "open TFgame4"), 1u) << out;
+  EXPECT_EQ(AskedNames(out), plan.asked) << "the names as planned, each answered as planned";
+  EXPECT_EQ(ProgramRun::Lines(out, "message1 ").size(), 1u) << out;
+  std::string shown = "message1 ";
+  shown += std::to_string(message);
+  EXPECT_EQ(ProgramRun::Lines(out, shown).size(), 1u) << out;
+  EXPECT_NE(ProgramRun::Lines(out, "Label Label1 ").at(0).find(" \"\" "), std::string::npos) << "the line stays empty";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 3"), 0u) << "the first game is silent";
+  EXPECT_EQ(ProgramRun::Count(out, "effect 1"), 1u);
+  EXPECT_EQ(ProgramRun::Count(out, "close TFgame4"), 1u);
+  EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top again";
+  EXPECT_TRUE(ProgramRun::Lines(out, "error").empty()) << out;
+  return out;
 }
 
 TEST(Game4DriverTest, TenRightAnswersFromTheMenuWinTheGame) {
   const ScriptedGame plan = PlanGame(true, 0);
   ASSERT_EQ(plan.asked.size(), 10u);
-  ProgramRun run;
-  const std::string out = run.MenuDrive(plan.script + AfterTheGame());
-  ASSERT_EQ(ProgramRun::Count(out, "open TFgame4"), 1u) << out;
-  EXPECT_EQ(AskedNames(out), plan.asked) << "the names as planned, each sorted into its group";
-  EXPECT_EQ(ProgramRun::Count(out, "effect 63"), 10u);
+  const std::string out = PlayedFromTheMenu(plan, kWonMessage);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 63"), 10u) << "no more after the end";
   EXPECT_EQ(ProgramRun::Count(out, "effect 64"), 0u);
-  EXPECT_EQ(ProgramRun::Lines(out, "message1 11").size(), 1u) << out;
-  EXPECT_TRUE(ProgramRun::Lines(out, "message1 12").empty());
-  EXPECT_EQ(ProgramRun::Count(out, "effect 3"), 0u) << "the first game is silent";
-  EXPECT_NE(ProgramRun::Lines(out, "Label Label1 ").at(0).find(" \"\" "), std::string::npos) << "the line stays empty";
-  EXPECT_EQ(ProgramRun::Count(out, "effect 1"), 1u);
-  EXPECT_EQ(ProgramRun::Count(out, "close TFgame4"), 1u);
-  EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top again";
-  EXPECT_TRUE(ProgramRun::Lines(out, "error").empty()) << out;
 }
 
 TEST(Game4DriverTest, TenWrongAnswersWithTwoTimeOutsLoseTheGame) {
   const ScriptedGame plan = PlanGame(false, 2);
   ASSERT_EQ(plan.asked.size(), 10u);
-  ProgramRun run;
-  const std::string out = run.MenuDrive(plan.script + AfterTheGame());
-  ASSERT_EQ(ProgramRun::Count(out, "open TFgame4"), 1u) << out;
-  EXPECT_EQ(AskedNames(out), plan.asked);
-  EXPECT_EQ(ProgramRun::Count(out, "effect 64"), 10u) << "the time-outs count wrong";
+  const std::string out = PlayedFromTheMenu(plan, kLostMessage);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 64"), 10u) << "the time-outs count wrong, and no more after the end";
   EXPECT_EQ(ProgramRun::Count(out, "effect 63"), 0u);
   EXPECT_EQ(ProgramRun::Count(out, "effect 4"), 2u) << "a warning before each time-out";
-  EXPECT_EQ(ProgramRun::Lines(out, "message1 12").size(), 1u) << out;
-  EXPECT_TRUE(ProgramRun::Lines(out, "message1 11").empty());
-  EXPECT_EQ(ProgramRun::Count(out, "close TFgame4"), 1u);
-  EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u);
-  EXPECT_TRUE(ProgramRun::Lines(out, "error").empty()) << out;
 }
 
 TEST(Game4DriverTest, AMissingOrShortNameTableIsReportedByNameAndTheMenuGoesOn) {
