@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 26> kNames = {
     "أسماك",            // 5: fish
     "فراشات",           // 6: butterflies
     "الأواني",          // 7: vessels
-    "بساتين النخيل",    // 8: palm groves
+    "النخيل",           // 8: palms
     "زخارف",            // 9: rosettes
     "أطباق نجمية",      // 10: star patterns
     "سجاد",             // 11: rugs
@@ -27,13 +27,13 @@ constexpr std::array<std::string_view, 26> kNames = {
     "ألوان",            // 15: colours
     "أعداد",            // 16: numbers
     "حروف",             // 17: letters
-    "عالم البحار",      // 18: under the sea
+    "كائنات مائية",     // 18: creatures of the water
     "أشجار",            // 19: trees
     "مناظر طبيعية",     // 20: landscapes
     "أبنية",            // 21: buildings
     "حدائق الزهور",     // 22: flower gardens
     "الخط العربي",      // 23: Arabic calligraphy
-    "بيوت وأفنية",      // 24: houses and courtyards
+    "أفنية وحدائق",     // 24: courtyards and gardens
     "أطباق الفاكهة",    // 25: bowls of fruit
 };
 
