@@ -99,20 +99,35 @@ gfx::Bitmap BoardGround(int item) {
   return ground;
 }
 
+// A card is drawn once on a clear layer with room round it for its shadow, then laid at the
+// places of the cards that look alike.
+constexpr int kLayerMargin = 4;
+constexpr gfx::Rect kCardOnLayer{kLayerMargin, kLayerMargin, pp::kCardWidth, pp::kCardHeight};
+
 Box CardBox(const gfx::Rect& at) { return art::BoxOf(at).Inset(0.5); }
 
-// A face: the thing's picture in a gold frame, the ground showing round its corners.
-void LayFace(gfx::Bitmap& target, const gfx::Rect& at, const gfx::Bitmap& picture) {
-  const Box card = CardBox(at);
-  art::CardFrame(target, card, kCardRadius, kCardBand, false);
-  const Box inner = card.Inset(kCardBand + 1);
-  const int left = at.left, top = at.top;
-  art::Fill(target, art::RoundRect(inner, kCardRadius - kCardBand), [&picture, left, top](double x, double y) {
-    const int px = std::clamp(static_cast<int>(x) - left, 0, picture.width() - 1);
-    const int py = std::clamp(static_cast<int>(y) - top, 0, picture.height() - 1);
+void LayCard(gfx::Bitmap& target, const gfx::Bitmap& layer, const gfx::Rect& at) {
+  art::Composite(target, layer, at.left - kLayerMargin, at.top - kLayerMargin);
+}
+
+// The gold frame of a face, with its shadow.
+gfx::Bitmap FaceFrame() {
+  gfx::Bitmap layer = art::NewLayer(pp::kCardWidth + 2 * kLayerMargin, pp::kCardHeight + 2 * kLayerMargin);
+  art::CardFrame(layer, CardBox(kCardOnLayer), kCardRadius, kCardBand, false);
+  return layer;
+}
+
+// A face: the thing's picture in the gold frame; the ground shows round its corners.
+gfx::Bitmap Face(const gfx::Bitmap& frame, const gfx::Bitmap& picture) {
+  gfx::Bitmap layer = frame;
+  const Box inner = CardBox(kCardOnLayer).Inset(kCardBand + 1);
+  art::Fill(layer, art::RoundRect(inner, kCardRadius - kCardBand), [&picture](double x, double y) {
+    const int px = std::clamp(static_cast<int>(x) - kLayerMargin, 0, picture.width() - 1);
+    const int py = std::clamp(static_cast<int>(y) - kLayerMargin, 0, picture.height() - 1);
     return picture.at(px, py);
   });
-  art::Stroke(target, art::RoundRect(inner, kCardRadius - kCardBand), 0.8, kOutline, 0.5);
+  art::Stroke(layer, art::RoundRect(inner, kCardRadius - kCardBand), 0.8, kOutline, 0.5);
+  return layer;
 }
 
 art::Shape MotifShape(Motif motif, double cx, double cy, double r) {
@@ -149,8 +164,9 @@ art::Shape MotifShape(Motif motif, double cx, double cy, double r) {
 
 // A back: the item's glaze in a gold frame, its emblem in the middle within a ring, four
 // small stars in the corners.
-void LayBack(gfx::Bitmap& target, const gfx::Rect& at, const ItemLook& look) {
-  const Box card = CardBox(at);
+gfx::Bitmap Back(const ItemLook& look) {
+  gfx::Bitmap target = art::NewLayer(pp::kCardWidth + 2 * kLayerMargin, pp::kCardHeight + 2 * kLayerMargin);
+  const Box card = CardBox(kCardOnLayer);
   art::CardFrame(target, card, kCardRadius, kCardBand, false);
   const Box inner = card.Inset(kCardBand + 1);
   art::GlazedTile(target, inner, kCardRadius - kCardBand, look.glaze, false);
@@ -168,6 +184,7 @@ void LayBack(gfx::Bitmap& target, const gfx::Rect& at, const ItemLook& look) {
       art::Fill(target, art::Star(x, y, 4.5, 1.8, 4, 0), look.emblem, 0.8);
     }
   }
+  return target;
 }
 
 // A thing's painting cut to the shape of width x height around its middle.
@@ -256,17 +273,20 @@ gfx::Bitmap ThingPicture(const gfx::Bitmap& painting, int width, int height) {
 
 gfx::Bitmap DrawPairsFaces(int item, const std::vector<gfx::Bitmap>& things) {
   gfx::Bitmap faces = BoardGround(item);
+  const gfx::Bitmap frame = FaceFrame();
   for (int thing = 1; thing <= pp::kPairs; ++thing) {
-    const gfx::Bitmap picture = ThingPicture(things.at(static_cast<std::size_t>(thing - 1)), pp::kCardWidth, pp::kCardHeight);
+    const gfx::Bitmap face =
+        Face(frame, ThingPicture(things.at(static_cast<std::size_t>(thing - 1)), pp::kCardWidth, pp::kCardHeight));
     // Pieces 2j-1 and 2j, the two cards of pair j.
-    for (int piece : {2 * thing - 1, 2 * thing}) LayFace(faces, pp::CardRect(piece), picture);
+    for (int piece : {2 * thing - 1, 2 * thing}) LayCard(faces, face, pp::CardRect(piece));
   }
   return faces;
 }
 
 gfx::Bitmap DrawPairsBoard(int item) {
   gfx::Bitmap board = BoardGround(item);
-  for (int position = 1; position <= pp::kCards; ++position) LayBack(board, pp::CardRect(position), LookOf(item));
+  const gfx::Bitmap back = Back(LookOf(item));
+  for (int position = 1; position <= pp::kCards; ++position) LayCard(board, back, pp::CardRect(position));
   return board;
 }
 
