@@ -95,5 +95,16 @@ TEST(Game13DriverTest, AMissingPackOfFacesIsNamedAndTheMenuGoesOn) {
   EXPECT_EQ(ProgramRun::Count(out, "open Tfgame13"), 2u) << out;
 }
 
+TEST(Game13DriverTest, AMissingPackOfPreviewsKeepsTheChooserClosedAndTheMenuGoesOn) {
+  const testing::BrokenDisc broken("data1/data014.dat");
+  ProgramRun run;
+  const std::string out = run.MenuDrive("click 436 209\nwait 1200\nkey Return\nwait 50\nclick 436 209\nwait 1200\nquit\n", broken.Args());
+  const auto errors = ProgramRun::Lines(out, "error ");
+  ASSERT_EQ(errors.size(), 2u) << out;
+  EXPECT_NE(errors[0].find("data1\\data014.dat"), std::string::npos) << errors[0];
+  EXPECT_EQ(ProgramRun::Count(out, "open Tfgame13"), 0u);
+  EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the menu takes the entry again";
+}
+
 }  // namespace
 }  // namespace varendal::games::picture_pairs
