@@ -56,8 +56,8 @@ TFgame15::TFgame15(ui::Application& app, shell::Shell& shell) : GameScreen(app, 
 
   Timer2 = &ui::Create<ui::Timer>(*this, "Timer2", 1000, false);
   clock_ = std::make_unique<CountdownClock>(shell, *Timer2, *TL1, *TL2);
-  // The frame's clock shows the seconds and sounds them; the round's own count, one step
-  // ahead of it at every tick, ends the round.
+  // Every second the round counts first, so that its time-out has ended the round, and then
+  // the frame's clock shows the seconds and sounds them.
   clock_tick_ = Timer2->OnTimer;
   Timer2->OnTimer = [this](ui::Timer& sender) { Timer2Timer(sender); };
 
