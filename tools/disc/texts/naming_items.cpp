@@ -45,14 +45,7 @@ class ItemParser {
   }
 
  private:
-  [[noreturn]] void Fail(int line, const std::string& cause) const {
-    std::string message = file_.string();
-    message += ":";
-    message += std::to_string(line);
-    message += ": ";
-    message += cause;
-    throw std::runtime_error(message);
-  }
+  [[noreturn]] void Fail(int line, const std::string& cause) const { throw SourceError(file_, line, cause); }
 
   NamingItemSource Split(const std::string& line, int number) const {
     const std::size_t first = line.find('\t');
