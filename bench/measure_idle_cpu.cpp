@@ -6,6 +6,13 @@
 //  - the cipher puzzle's, the jigsaw's, the sliding puzzle's and the peg game's screens,
 //    their clocks ticking every second, and the flanking duel's, the four-in-a-row and the
 //    three-in-a-row screens, waiting for a move;
+//  - the tile-flipping screen (game15), its clock ticking every second;
+//  - the picture naming quiz's screen (game10), its countdown showing a second less every second;
+//  - the digit trail's screen (game7), waiting for a move;
+//  - the sorting quiz's screen (game4), its name blinking (a change after 1 s, then 0.1 s);
+//  - the picture pairs chooser (game13), waiting for the pointer, and its game screen
+//    (game13b), its clock ticking every second;
+//  - the dice race's board (game2b), its turn marker blinking (one small repaint every 500 ms);
 //  - the player-count screen over the menu, its two wipes stepping every 100 ms each, as it
 //    is composed (only what changed) and, for comparison, composed whole at every step.
 //
@@ -31,12 +38,20 @@
 #include "competition/lab1.h"
 #include "games/cipher_phrase/game3.h"
 #include "games/clone_and_jump/game1.h"
+#include "games/dice_race/game2b.h"
+#include "games/digit_trail/game7.h"
 #include "games/drop_line/game11.h"
 #include "games/drop_line/game12.h"
 #include "games/flanking/game6.h"
 #include "games/jigsaw/game5.h"
 #include "games/peg_solitaire/game9.h"
+#include "games/picture_naming/game10.h"
+#include "games/picture_pairs/game13.h"
+#include "games/picture_pairs/game13b.h"
+#include "games/row_taking/game14.h"
 #include "games/sliding_puzzle/game8.h"
+#include "games/sorting_quiz/game4.h"
+#include "games/tile_flip/game15.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/ui/timer.h"
 #include "shell/first.h"
@@ -137,8 +152,9 @@ struct WindowProgram {
 int main(int argc, char** argv) {
   try {
     bench::UseOwnRuntimeDir("varendal-measure-idle-cpu");
-    // Arguments pick the cases (bare, game, game3, game5, game6, game8, game9, game11, game12,
-    // wipes-whole, wipes); none: all of them.
+    // Arguments pick the cases (bare, game, game2b, game3, game4, game5, game6, game7, game8,
+    // game9, game10, game11, game12, game13, game13b, game14, game15, wipes-whole, wipes); none:
+    // all of them.
     const auto wanted = [&](std::string_view name) {
       return argc < 2 || std::find(argv + 1, argv + argc, name) != argv + argc;
     };
@@ -174,11 +190,35 @@ int main(int argc, char** argv) {
     other_game("game9", "the peg game's screen, before a jump:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<games::peg_solitaire::TFgame9>(p.shell);
     });
+    other_game("game7", "the digit trail's screen, before a move:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::digit_trail::TFgame7>(p.shell);
+    });
     other_game("game11", "the four-in-a-row screen:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<games::drop_line::TFgame11>(p.shell);
     });
     other_game("game12", "the three-in-a-row screen:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<games::drop_line::Tfgame12>(p.shell);
+    });
+    other_game("game14", "the row-taking screen:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::row_taking::TFgame14>(p.shell);
+    });
+    other_game("game15", "the tile-flipping screen, clock running:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::tile_flip::TFgame15>(p.shell);
+    });
+    other_game("game10", "the naming quiz's screen, countdown on:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::picture_naming::TFgame10>(p.shell);
+    });
+    other_game("game4", "the sorting quiz's screen, name blinking:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::sorting_quiz::TFgame4>(p.shell);
+    });
+    other_game("game13", "the picture pairs chooser:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::picture_pairs::Tfgame13>(p.shell);
+    });
+    other_game("game13b", "the picture pairs board, clock running:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::picture_pairs::Tfgame13b>(p.shell, 1);
+    });
+    other_game("game2b", "the dice race's board, marker blinking:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<games::dice_race::Tfgame2b>(p.shell, 1);
     });
     if (game >= 0) {
       std::printf("other game screens against the clone-and-jump screen: needs <= %.0fx or <= %.1f points more: %s\n",

@@ -11,7 +11,10 @@
 namespace varendal::games {
 
 GameScreen::GameScreen(ui::Application& app, shell::Shell& shell, int entry)
-    : Form(app, GameScreenOf(entry).screen_class), shell_(shell), info_(GameScreenOf(entry)) {
+    : GameScreen(app, shell, entry, GameScreenOf(entry).screen_class) {}
+
+GameScreen::GameScreen(ui::Application& app, shell::Shell& shell, int entry, const char* screen_class)
+    : Form(app, screen_class), shell_(shell), info_(GameScreenOf(entry)) {
   caption = "varendal";
   color = gfx::MakePixel(0, 0, 0);
   SetBounds(0, 0, 640, 480);

@@ -28,6 +28,8 @@ namespace varendal::games {
 class GameScreen : public ui::Form {
  public:
   GameScreen(ui::Application& app, shell::Shell& shell, int entry);
+  // A second screen of a menu entry (a game behind its chooser), of a class of its own.
+  GameScreen(ui::Application& app, shell::Shell& shell, int entry, const char* screen_class);
 
   const GameScreenInfo& info() const { return info_; }
 

@@ -24,4 +24,17 @@ inline std::string Command(const char* verb, gfx::Point p) {
   return line;
 }
 
+// A menu entry clicked twice on a broken disc, each error box closed by Return, then the
+// menu's picture asked for ("get mg1") and the end: the script that shows the error named
+// and the menu still usable.
+inline std::string EntryTwiceThroughErrorBoxes(gfx::Point entry) {
+  std::string script;
+  for (int twice = 0; twice < 2; ++twice) {
+    script += Command("click", entry);
+    script += "wait 1200\nkey Return\nwait 100\n";
+  }
+  script += "get mg1\nquit\n";
+  return script;
+}
+
 }  // namespace varendal::testing

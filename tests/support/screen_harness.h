@@ -77,6 +77,9 @@ class ScreenSession {
  public:
   using Step = UiHarness::Step;
 
+  // On the disc folders given, before the sample disc.
+  explicit ScreenSession(std::vector<std::filesystem::path> folders = {}) : h(std::move(folders)) {}
+
   void Play(std::vector<Step> steps) {
     steps.insert(steps.begin(), [this] { screen = &h.template Open<Screen>(); });
     h.ui.Run(std::move(steps));

@@ -5,12 +5,17 @@
 #include "tools/disc/art/intro_art.h"
 #include "tools/disc/art/menu_art.h"
 #include "tools/disc/art/room_pictures.h"
+#include "tools/disc/digit_layouts.h"
 #include "tools/disc/films/sample_films.h"
+#include "tools/disc/flip_tables.h"
 #include "tools/disc/fonts/display_fonts.h"
 #include "tools/disc/keyboard/cipher_tables.h"
 #include "tools/disc/keyboard/shaping_tables.h"
 #include "tools/disc/pictures/board_pictures.h"
+#include "tools/disc/pictures/dice_boards.h"
 #include "tools/disc/pictures/jigsaw_pictures.h"
+#include "tools/disc/pictures/naming_pictures.h"
+#include "tools/disc/pictures/pairs_items.h"
 #include "tools/disc/sliding_tables.h"
 #include "tools/disc/sounds/effect_sounds.h"
 #include "tools/disc/texts/sample_texts.h"
@@ -35,8 +40,13 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildCompetitionArt(folder);
   BuildRoomPictures(folder);
   BuildBoardPictures(folder);
+  BuildDiceBoards(folder);
   BuildJigsawPictures(folder);
+  BuildNamingPictures(folder);
+  BuildPairsItems(folder);
   BuildSlidingTables(folder);
+  BuildDigitLayouts(folder);
+  BuildFlipTables(folder);
   BuildFilms(folder);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/gfx/png_file.h"
 #include "tools/disc/art/buttons.h"
+#include "tools/disc/art/card_name.h"
 #include "tools/disc/art/card_parts.h"
 #include "tools/disc/art/fixed_hash.h"
 #include "tools/disc/art/style.h"
@@ -250,6 +251,22 @@ void DrawNewGameCard(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect&
   const int em = lettering.FittingEm(kName, std::min(15, Round(strip)), 9, true, inner.width() - 4);
   Letters(target, lettering.Ink(kName, em, true, inner.cx(), inner.bottom - strip / 2 + 0.5), lit ? kInkLit : kInk, kWhite, 0, 0);
   if (lit) Glint(target, card.right - 4.5, card.top + 4.5, small ? 5 : 6.5);
+}
+
+void DrawNewGameCardOnTwoLines(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect& area, bool lit) {
+  constexpr const char* kName = "لعبة جديدة";
+  const Box card = BoxOf(area).Inset(2);
+  constexpr double kRadius = 5.5, kBand = 1.5;
+  CardFrame(target, card, kRadius, kBand, lit);
+  const Box inner = card.Inset(kBand + 1);
+  Fill(target, RoundRect(inner, kRadius - kBand), ParchmentPaint(inner, lit));
+  const CardName name = SetCardName(lettering, kName, true, 12, inner.width() - 2);
+  const double strip = name.height() + 3;
+  const Box tile{inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - strip};
+  GlazedTile(target, tile, kRadius - kBand - 1, kEmerald, lit);
+  NewGameEmblem(target, tile.Inset(2), lit);
+  Letters(target, CardNameInk(lettering, name, inner.cx(), inner.bottom - strip / 2), lit ? kInkLit : kInk, kWhite, 0, 0);
+  if (lit) Glint(target, card.right - 4, card.top + 4, 4.5);
 }
 
 void DrawTurnBox(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect& area, Player player, bool lit) {

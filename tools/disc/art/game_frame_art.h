@@ -51,6 +51,10 @@ void WriteExitAndHelpPairs(const std::filesystem::path& folder, Lettering& lette
 // that a lit picture is made with DrawLitInside.
 void DrawNewGameCard(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect& area, bool lit);
 
+// The same card for a hot spot too narrow for the name on one line (about 40 pixels wide):
+// "لعبة جديدة" on two lines beneath the tile.
+void DrawNewGameCardOnTwoLines(gfx::Bitmap& target, Lettering& lettering, const gfx::Rect& area, bool lit);
+
 // The plaque of a player's turn inside `area` (2 pixels in): a piece of the player's colour
 // and "اللاعب الأول" or "اللاعب الثاني". Plain, it is parchment; lit, the plaque fills with
 // the player's colour, glows and carries a glint, so that whose turn it is shows at a glance.

@@ -61,14 +61,7 @@ class PhraseParser {
   }
 
  private:
-  [[noreturn]] void Fail(int line, const std::string& cause) const {
-    std::string message = file_.string();
-    message += ":";
-    message += std::to_string(line);
-    message += ": ";
-    message += cause;
-    throw std::runtime_error(message);
-  }
+  [[noreturn]] void Fail(int line, const std::string& cause) const { throw SourceError(file_, line, cause); }
 
   // The rest of a line that must start with `prefix`.
   std::string After(std::string_view prefix, const std::string& line, int number, const char* what) const {

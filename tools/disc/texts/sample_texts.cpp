@@ -9,7 +9,9 @@
 #include "tools/disc/pack_writer.h"
 #include "tools/disc/table_writer.h"
 #include "tools/disc/texts/cipher_phrases.h"
+#include "tools/disc/texts/naming_items.h"
 #include "tools/disc/texts/question_sets.h"
+#include "tools/disc/texts/sorting_names.h"
 
 namespace varendal::disc {
 namespace {
@@ -110,6 +112,17 @@ std::map<int, std::string> ReadTextSource(const std::filesystem::path& file) {
   return texts;
 }
 
+std::vector<std::string> ReadSourceLines(const std::filesystem::path& file) { return SourceLines(file); }
+
+std::runtime_error SourceError(const std::filesystem::path& file, int line, const std::string& cause) {
+  std::string message = file.string();
+  message += ":";
+  message += std::to_string(line);
+  message += ": ";
+  message += cause;
+  return std::runtime_error(message);
+}
+
 void BuildTexts(const std::filesystem::path& disc) {
   std::filesystem::create_directories(disc / "data1");
   std::filesystem::create_directories(disc / "data2");
@@ -121,6 +134,8 @@ void BuildTexts(const std::filesystem::path& disc) {
   AddTable(pack, "data052", cipher.phrases, disc / "data2" / "data052");
   AddTable(pack, "data054", cipher.results, disc / "data2" / "data054");
   AddQuestionSets(pack, QuestionSourceFolder(), disc);
+  AddNamingItems(pack, ReadNamingItems(NamingItemFile()), disc);
+  AddSortingNames(pack, ReadSortingNames(SortingNameFile()), disc / "data2" / "data024");
   pack.WriteTo(disc / "data1" / "data016.dat");
   BuildHelpFile(disc);
 }

@@ -9,6 +9,7 @@
 #include "textentry/display_text.h"
 #include "tools/disc/pack_writer.h"
 #include "tools/disc/table_writer.h"
+#include "tools/disc/texts/sample_texts.h"
 
 namespace varendal::disc {
 namespace {
@@ -16,12 +17,7 @@ namespace {
 namespace quiz = games::sorting_quiz;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, int line, const std::string& what) {
-  std::string message = file.string();
-  message += ':';
-  message += std::to_string(line);
-  message += ": ";
-  message += what;
-  throw std::runtime_error(message);
+  throw SourceError(file, line, what);
 }
 
 // The display font's codes of a name; whether the font has a glyph for every character
