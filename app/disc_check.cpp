@@ -18,6 +18,8 @@ void PrintDiscCheck(const sys::Disc& disc, std::ostream& out) {
         << (found ? found->string() : std::string("missing")) << '\n';
   }
   out << found_count << " of " << content::DiscInventory().size() << " content files found\n";
+  out << "whether each file opens and holds what the screens read: varendal-content check FOLDER"
+         " [--no-fallback]\n";
 }
 
 }  // namespace varendal::app

@@ -20,6 +20,7 @@ TEST(Program, CheckTellsWhichFolderServesEachFile) {
   const std::string out = run.Drive("", {"--check", "--no-fallback", "--disc", disc.path().string()});
   EXPECT_NE(out.find((disc.path() / "DATA1/DATA016.DAT").string()), std::string::npos) << out;
   EXPECT_NE(out.find("1 of 80 content files found"), std::string::npos) << out;
+  EXPECT_NE(out.find("varendal-content check FOLDER"), std::string::npos) << out;
 }
 
 }  // namespace

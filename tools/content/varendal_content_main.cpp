@@ -1,6 +1,8 @@
 // varendal-content: looks into the files of a disc (packs and number tables) the way the
-// program reads them. Errors go to standard error with exit status 1; bad usage exits 2.
+// program reads them, and checks a whole disc. Errors go to standard error with exit status
+// 1; bad usage exits 2.
 #include <charconv>
+#include <cstdlib>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "platform/pe/resource_library.h"
 #include "platform/sys/content_error.h"
 #include "platform/sys/escaped_bytes.h"
+#include "tools/content/disc_checker.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ constexpr const char* kUsage =
     "  bitmap PACK NAME OUT.png           a bitmap resource\n"
     "  field TABLE POSITION               the number field at a 1-based position\n"
     "  slice TABLE PACK TEXTNAME K        text K of a pack text (escaped bytes)\n"
+    "  check DISC [--no-fallback]         every file the program reads: one line per problem;\n"
+    "                                     the sample disc serves what DISC lacks unless\n"
+    "                                     --no-fallback; exit status 0 when complete\n"
     "TYPE and NAME are names (jpg, l007) or numbers written #N (#2 is the bitmap type).\n";
 
 struct UsageError {
@@ -67,9 +73,29 @@ struct SingleFileStore {
   content::ContentStore store;
 };
 
+// The sample disc the program falls back on, found as the program finds it.
+std::filesystem::path SampleDisc() {
+  if (const char* env = std::getenv("VARENDAL_SAMPLE_DISC"); env && *env) return env;
+  return VARENDAL_SAMPLE_DISC_DIR;
+}
+
+int CheckDiscCommand(const std::vector<std::string>& args) {
+  const bool no_fallback = args.size() == 3 && args[2] == "--no-fallback";
+  if (args.size() != 2 && !no_fallback) throw UsageError{"check takes DISC and optionally --no-fallback"};
+  if (!std::filesystem::is_directory(args[1])) throw UsageError{"check: " + args[1] + " is not a folder"};
+  std::vector<std::filesystem::path> folders = {args[1]};
+  if (!no_fallback) folders.push_back(SampleDisc());
+  const tools::DiscCheckResult result = tools::CheckDisc(sys::Disc(folders));
+  for (const tools::DiscProblem& problem : result.problems) std::cout << problem.file << ": " << problem.cause << '\n';
+  std::cout << result.files_checked << " files checked, " << result.problems.size()
+            << (result.problems.size() == 1 ? " problem\n" : " problems\n");
+  return result.problems.empty() ? 0 : 1;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) throw UsageError{"no command"};
   const std::string& command = args[0];
+  if (command == "check") return CheckDiscCommand(args);
   const auto want = [&](std::size_t count) {
     if (args.size() != count + 1) throw UsageError{command + " takes " + std::to_string(count) + " arguments"};
   };

@@ -1,0 +1,145 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/jpeg.h"
+#include "tests/support/broken_disc.h"
+#include "tests/support/temp_dir.h"
+#include "tools/disc/pack_writer.h"
+#include "tools/disc/table_writer.h"
+
+namespace varendal {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out;
+};
+
+Result Check(const fs::path& disc, const std::string& options = " --no-fallback") {
+  std::string command = VARENDAL_CONTENT_TOOL;
+  command += " check '";
+  command += disc.string();
+  command += '\'';
+  command += options;
+  command += " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  Result result{-1, "\n"};  // every line, the first too, follows a line end
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string Bytes(const std::vector<std::uint8_t>& data) { return {data.begin(), data.end()}; }
+
+// A pack of the 50 puzzle pictures in which picture 7 is no JPEG.
+std::string PuzzlePackWithBadPicture() {
+  disc::PackWriter writer;
+  const std::vector<std::uint8_t> jpeg = gfx::EncodeJpeg(gfx::Bitmap(400, 400, gfx::MakePixel(90, 60, 30)), 50);
+  for (int number = 1; number <= 50; ++number) {
+    std::string name = number < 10 ? "l00" : "l0";
+    name += std::to_string(number);
+    std::vector<std::uint8_t> data = jpeg;
+    if (number == 7) data.assign(jpeg.size(), 0x55);
+    writer.AddResource("jpg", name, data);
+    writer.AddString(static_cast<std::uint32_t>(number), std::to_string(data.size()));
+  }
+  return Bytes(writer.Build());
+}
+
+// The dice boards' pack with the second board left out.
+std::string BoardPackWithoutSecondBoard() {
+  disc::PackWriter writer;
+  writer.AddBitmap("h1", gfx::Bitmap(8, 8, gfx::MakePixel(1, 2, 3)));
+  return Bytes(writer.Build());
+}
+
+// A pack of series 1's first films in which film 1 is no film.
+std::string FilmPackWithBadFilm() {
+  disc::PackWriter writer;
+  const std::string junk(4000, 'x');
+  for (int number = 1; number <= 9; ++number) {
+    std::string name = "mpg0";
+    name += std::to_string(number);
+    writer.AddResource("mpg", name, {junk.begin(), junk.end()});
+    writer.AddString(static_cast<std::uint32_t>(number), std::to_string(junk.size()));
+  }
+  return Bytes(writer.Build());
+}
+
+TEST(DiscCheckTest, TheSampleDiscIsComplete) {
+  const Result result = Check(VARENDAL_SAMPLE_DISC_DIR);
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find(" files checked, 0 problems\n"), std::string::npos) << result.out;
+}
+
+TEST(DiscCheckTest, AnEmptyFolderIsCompleteOnlyWithTheSampleDiscBehindIt) {
+  const testing::TempDir empty;
+  const Result alone = Check(empty.path());
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.out.find("data1\\data007.dat: missing\n"), std::string::npos) << alone.out;
+  EXPECT_NE(alone.out.find("VARENDAL.HLP: missing\n"), std::string::npos) << alone.out;
+  const Result with_fallback = Check(empty.path(), "");
+  EXPECT_EQ(with_fallback.status, 0) << with_fallback.out;
+}
+
+struct BrokenFile {
+  const char* file;         // in the disc folder
+  std::string replacement;  // empty: the file is taken away
+  const char* line;         // the start of the line that names it
+};
+
+class BrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenFileTest, GivesTheLineThatNamesTheFile) {
+  const BrokenFile& broken = GetParam();
+  const testing::BrokenDisc disc(broken.file, broken.replacement);
+  const Result result = Check(disc.Args()[1]);
+  EXPECT_EQ(result.status, 1) << result.out;
+  EXPECT_NE(result.out.find(std::string("\n") + broken.line), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(" files checked, "), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneFileOfEachKind, BrokenFileTest,
+    ::testing::Values(
+        BrokenFile{"data1/data007.dat", "", "data1\\data007.dat: missing"},
+        BrokenFile{"data1/data011.dat", BoardPackWithoutSecondBoard(), "data1\\data011.dat: "},
+        BrokenFile{"data1/data001.dat", PuzzlePackWithBadPicture(), "data1\\data001.dat: "},
+        BrokenFile{"data1/data002.dat", FilmPackWithBadFilm(), "data1\\data002.dat: film mpg01: "},
+        BrokenFile{"data2/data016", disc::TableWriter().Record({10, 10}).Record({58, 10}).Text(), "data2\\data016: "},
+        BrokenFile{"data2/data031", "", "data2\\data031: missing"},
+        BrokenFile{"data1/game5.avi", "no film at all", "data1\\game5.avi: "},
+        BrokenFile{"data1/data2.cur", "no cursor", "data1\\data2.cur: "},
+        BrokenFile{"wave/wave97.wav", "RIFF but no wave", "wave\\wave97.wav: "}));
+
+// The fonts and the help file lie at the top of the disc, which BrokenDisc links whole.
+class TopFileTest : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(TopFileTest, GivesTheLineThatNamesTheFile) {
+  const BrokenFile& broken = GetParam();
+  const testing::TempDir dir;
+  for (const auto& entry : fs::directory_iterator(VARENDAL_SAMPLE_DISC_DIR)) {
+    if (entry.path().filename() != broken.file) fs::create_symlink(entry.path(), dir / entry.path().filename().string());
+  }
+  dir.Write(broken.file, broken.replacement);
+  const Result result = Check(dir.path());
+  EXPECT_EQ(result.status, 1) << result.out;
+  EXPECT_NE(result.out.find(std::string("\n") + broken.line), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(FontsAndHelp, TopFileTest,
+                         ::testing::Values(BrokenFile{"read01.ttf", "no font", "read01.ttf: "},
+                                           BrokenFile{"VARENDAL.HLP", "NOT A HELP FILE\r\n", "VARENDAL.HLP: "}));
+
+}  // namespace
+}  // namespace varendal
