@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "platform/gfx/rect.h"
+
+// Where the controls of the three about screens lie.
+namespace varendal::shell::about::layout {
+
+// The about-the-program picture, a borderless screen of its own size.
+namespace about1 {
+inline constexpr int kWidth = 340;
+inline constexpr int kHeight = 458;
+inline constexpr gfx::Rect kImage1{0, 0, 340, 460};
+}  // namespace about1
+
+// The about-the-series screen, 640x480 when shown.
+namespace about2 {
+inline constexpr int kWidth = 640;
+inline constexpr int kHeight = 480;
+inline constexpr gfx::Rect kBackground{0, 0, 640, 480};  // m1
+inline constexpr gfx::Rect kCreditsLit{1, 0, 97, 60};    // Image1, behind the background
+inline constexpr gfx::Rect kCreditsButton{22, 2, 56, 53};  // Label1
+inline constexpr gfx::Rect kExitButtons{34, 399, 50, 50};  // out2 under out1
+}  // namespace about2
+
+// The credits screen, 640x480 when shown.
+namespace about {
+inline constexpr int kWidth = 640;
+inline constexpr int kHeight = 480;
+inline constexpr gfx::Rect kBackground{0, 0, 640, 480};  // Image1
+inline constexpr gfx::Rect kStripArea{166, 44, 308, 100};  // pan
+inline constexpr int kStripWidth = 1500;                   // m1, the strip picture
+inline constexpr int kStripHeight = 60;
+inline constexpr gfx::Rect kLinePanel{123, 207, 390, 228};  // Panel4
+// The line labels in the panel, from the top down: Label7, Label2 ... Label6.
+inline constexpr std::array<const char*, 6> kLineLabelNames = {"Label7", "Label2", "Label3",
+                                                               "Label4", "Label5", "Label6"};
+inline constexpr std::array<gfx::Rect, 6> kLineLabels = {{
+    {0, 2, 389, 33},
+    {0, 39, 390, 33},
+    {0, 77, 390, 33},
+    {0, 118, 390, 33},
+    {0, 165, 390, 33},
+    {0, 200, 390, 28},
+}};
+inline constexpr gfx::Rect kExitButtons{30, 406, 50, 50};  // out2 under out1
+}  // namespace about
+
+}  // namespace varendal::shell::about::layout
