@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/gfx/jpeg.h"
-#include "tests/support/broken_disc.h"
 #include "tests/support/temp_dir.h"
 #include "tools/disc/pack_writer.h"
 #include "tools/disc/table_writer.h"
@@ -41,15 +41,15 @@ Result Check(const fs::path& disc, const std::string& options = " --no-fallback"
 
 std::string Bytes(const std::vector<std::uint8_t>& data) { return {data.begin(), data.end()}; }
 
-// A pack of the 50 puzzle pictures in which picture 7 is no JPEG.
-std::string PuzzlePackWithBadPicture() {
+// A pack of the 50 puzzle pictures of `side` x `side`, in which picture `bad` is no JPEG.
+std::string PuzzlePack(int side, int bad) {
   disc::PackWriter writer;
-  const std::vector<std::uint8_t> jpeg = gfx::EncodeJpeg(gfx::Bitmap(400, 400, gfx::MakePixel(90, 60, 30)), 50);
+  const std::vector<std::uint8_t> jpeg = gfx::EncodeJpeg(gfx::Bitmap(side, side, gfx::MakePixel(90, 60, 30)), 50);
   for (int number = 1; number <= 50; ++number) {
     std::string name = number < 10 ? "l00" : "l0";
     name += std::to_string(number);
     std::vector<std::uint8_t> data = jpeg;
-    if (number == 7) data.assign(jpeg.size(), 0x55);
+    if (number == bad) data.assign(jpeg.size(), 0x55);
     writer.AddResource("jpg", name, data);
     writer.AddString(static_cast<std::uint32_t>(number), std::to_string(data.size()));
   }
@@ -98,48 +98,68 @@ struct BrokenFile {
   const char* line;         // the start of the line that names it
 };
 
-class BrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
-
-TEST_P(BrokenFileTest, GivesTheLineThatNamesTheFile) {
-  const BrokenFile& broken = GetParam();
-  const testing::BrokenDisc disc(broken.file, broken.replacement);
-  const Result result = Check(disc.Args()[1]);
-  EXPECT_EQ(result.status, 1) << result.out;
-  EXPECT_NE(result.out.find(std::string("\n") + broken.line), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find(" files checked, "), std::string::npos) << result.out;
+const std::vector<BrokenFile>& BrokenFiles() {
+  static const std::vector<BrokenFile> files = {
+      {"data1/data007.dat", "", "data1\\data007.dat: missing"},
+      {"data1/data011.dat", BoardPackWithoutSecondBoard(), "data1\\data011.dat: resource #2/h2: "},
+      {"data1/data001.dat", PuzzlePack(100, 7), "data1\\data001.dat: picture jpg/l007: "},
+      {"data1/data001.dat", "", "data1\\data001.dat: picture l001 is 100x100, "},
+      {"data1/data002.dat", FilmPackWithBadFilm(), "data1\\data002.dat: film mpg01: "},
+      {"data2/data016", disc::TableWriter().Record({10, 10}).Record({58, 10}).Text(), "data2\\data016: "},
+      {"data2/data031", "", "data2\\data031: missing"},
+      {"data1/game5.avi", "no film at all", "data1\\game5.avi: "},
+      {"data1/data2.cur", "no cursor", "data1\\data2.cur: "},
+      {"wave/wave97.wav", "RIFF but no wave", "wave\\wave97.wav: "},
+      {"read01.ttf", "no font", "read01.ttf: "},
+      {"VARENDAL.HLP", "NOT A HELP FILE\r\n", "VARENDAL.HLP: "},
+  };
+  return files;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OneFileOfEachKind, BrokenFileTest,
-    ::testing::Values(
-        BrokenFile{"data1/data007.dat", "", "data1\\data007.dat: missing"},
-        BrokenFile{"data1/data011.dat", BoardPackWithoutSecondBoard(), "data1\\data011.dat: "},
-        BrokenFile{"data1/data001.dat", PuzzlePackWithBadPicture(), "data1\\data001.dat: "},
-        BrokenFile{"data1/data002.dat", FilmPackWithBadFilm(), "data1\\data002.dat: film mpg01: "},
-        BrokenFile{"data2/data016", disc::TableWriter().Record({10, 10}).Record({58, 10}).Text(), "data2\\data016: "},
-        BrokenFile{"data2/data031", "", "data2\\data031: missing"},
-        BrokenFile{"data1/game5.avi", "no film at all", "data1\\game5.avi: "},
-        BrokenFile{"data1/data2.cur", "no cursor", "data1\\data2.cur: "},
-        BrokenFile{"wave/wave97.wav", "RIFF but no wave", "wave\\wave97.wav: "}));
-
-// The fonts and the help file lie at the top of the disc, which BrokenDisc links whole.
-class TopFileTest : public ::testing::TestWithParam<BrokenFile> {};
-
-TEST_P(TopFileTest, GivesTheLineThatNamesTheFile) {
-  const BrokenFile& broken = GetParam();
-  const testing::TempDir dir;
-  for (const auto& entry : fs::directory_iterator(VARENDAL_SAMPLE_DISC_DIR)) {
-    if (entry.path().filename() != broken.file) fs::create_symlink(entry.path(), dir / entry.path().filename().string());
+// A copy of the sample disc with every file of BrokenFiles() broken at once, checked once:
+// one run of the checker serves every case. Every other file is a link to the sample
+// disc's own (folders linked whole where nothing in them is broken).
+class BrokenCopy {
+ public:
+  BrokenCopy() {
+    std::set<fs::path> broken_folders;
+    std::set<fs::path> broken;
+    for (const BrokenFile& file : BrokenFiles()) {
+      broken.insert(file.file);
+      broken_folders.insert(fs::path(file.file).parent_path());
+    }
+    for (const auto& top : fs::directory_iterator(VARENDAL_SAMPLE_DISC_DIR)) {
+      const fs::path name = top.path().filename();
+      if (broken.count(name)) continue;
+      if (!broken_folders.count(name)) {
+        fs::create_symlink(top.path(), dir_ / name.string());
+        continue;
+      }
+      fs::create_directories(dir_ / name.string());
+      for (const auto& file : fs::directory_iterator(top.path())) {
+        const fs::path relative = name / file.path().filename();
+        if (!broken.count(relative)) fs::create_symlink(file.path(), dir_ / relative.string());
+      }
+    }
+    for (const BrokenFile& file : BrokenFiles()) {
+      if (!file.replacement.empty()) dir_.Write(file.file, file.replacement);
+    }
   }
-  dir.Write(broken.file, broken.replacement);
-  const Result result = Check(dir.path());
-  EXPECT_EQ(result.status, 1) << result.out;
-  EXPECT_NE(result.out.find(std::string("\n") + broken.line), std::string::npos) << result.out;
-}
+  const fs::path& path() const { return dir_.path(); }
 
-INSTANTIATE_TEST_SUITE_P(FontsAndHelp, TopFileTest,
-                         ::testing::Values(BrokenFile{"read01.ttf", "no font", "read01.ttf: "},
-                                           BrokenFile{"VARENDAL.HLP", "NOT A HELP FILE\r\n", "VARENDAL.HLP: "}));
+ private:
+  testing::TempDir dir_;
+};
+
+TEST(DiscCheckTest, ABrokenFileOfEachKindGivesTheLineThatNamesIt) {
+  const BrokenCopy disc;
+  const Result result = Check(disc.path());
+  EXPECT_EQ(result.status, 1) << result.out;
+  EXPECT_NE(result.out.find(" files checked, "), std::string::npos) << result.out;
+  for (const BrokenFile& broken : BrokenFiles()) {
+    EXPECT_NE(result.out.find(std::string("\n") + broken.line), std::string::npos) << broken.line << result.out;
+  }
+}
 
 }  // namespace
 }  // namespace varendal

@@ -1,5 +1,6 @@
 #include "tools/content/disc_requirements.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -74,6 +75,43 @@ ContentCheck NumberedPictures(const char* pack, const char* prefix, int count, i
                 gfx::Bitmap picture;
                 store.LoadPackPicture(pack, prefix, number, picture);
                 RequireSize(picture, pack, content::PictureName(prefix, number), width, height);
+              });
+            }
+          }};
+}
+
+// The puzzle pictures are cut at the places of the jigsaw's and the sliding puzzle's tables:
+// each picture must reach the far corner of every piece. A table that does not load is told
+// by its own check, and the pictures are then only decoded.
+gfx::Point PuzzleCutExtent(const content::ContentStore& store) {
+  gfx::Point extent{1, 1};
+  const auto reach = [&](gfx::Point corner, int side) {
+    extent.x = std::max(extent.x, corner.x + side);
+    extent.y = std::max(extent.y, corner.y + side);
+  };
+  try {
+    for (const gfx::Point& place : games::jigsaw::LoadPlaces(store)) reach(place, games::jigsaw::kPieceSize);
+  } catch (const std::exception&) {
+  }
+  try {
+    for (const gfx::Point& slot : games::sliding_puzzle::LoadPuzzleTables(store).positions) {
+      reach(slot, games::sliding_puzzle::kTileSize);
+    }
+  } catch (const std::exception&) {
+  }
+  return extent;
+}
+
+ContentCheck PuzzlePictures() {
+  using games::kPuzzlePicturePack;
+  return {{kPuzzlePicturePack}, [](const content::ContentStore& store, const Report& report) {
+            const gfx::Point extent = PuzzleCutExtent(store);
+            for (int number = 1; number <= games::kPuzzlePictureCount; ++number) {
+              Each(report, [&] {
+                gfx::Bitmap picture;
+                store.LoadPackPicture(kPuzzlePicturePack, games::kPuzzlePicturePrefix, number, picture);
+                RequireSize(picture, kPuzzlePicturePack, content::PictureName(games::kPuzzlePicturePrefix, number),
+                            extent.x, extent.y);
               });
             }
           }};
@@ -204,8 +242,7 @@ std::vector<ContentCheck> MakeContentChecks() {
   std::vector<ContentCheck> checks = {
       NumberedPictures(frame::kBoardPicturePack, frame::kBoardPicturePrefix, frame::kBoardPictureCount,
                        frame::kBoardTile, frame::kBoardTile),
-      NumberedPictures(frame::kPuzzlePicturePack, frame::kPuzzlePicturePrefix, frame::kPuzzlePictureCount,
-                       1, 1),
+      PuzzlePictures(),
       Films(1),
       Films(2),
       Texts("data1\\data016.dat", QuestionTextNames()),
