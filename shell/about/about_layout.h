@@ -33,16 +33,17 @@ inline constexpr gfx::Rect kStripArea{166, 44, 308, 100};  // pan
 inline constexpr int kStripWidth = 1500;                   // m1, the strip picture
 inline constexpr int kStripHeight = 60;
 inline constexpr gfx::Rect kLinePanel{123, 207, 390, 228};  // Panel4
-// The line labels in the panel, from the top down: Label7, Label2 ... Label6.
+// The line labels in the panel, from the top down: Label7, Label2 ... Label6. The last
+// reaches past the panel's foot, which cuts it off as it does any line that lies lower.
 inline constexpr std::array<const char*, 6> kLineLabelNames = {"Label7", "Label2", "Label3",
                                                                "Label4", "Label5", "Label6"};
 inline constexpr std::array<gfx::Rect, 6> kLineLabels = {{
     {0, 2, 389, 33},
-    {0, 39, 390, 33},
-    {0, 77, 390, 33},
-    {0, 118, 390, 33},
-    {0, 165, 390, 33},
-    {0, 200, 390, 28},
+    {0, 39, 390, 37},
+    {0, 77, 390, 37},
+    {0, 118, 390, 37},
+    {0, 165, 390, 37},
+    {0, 200, 390, 37},
 }};
 inline constexpr gfx::Rect kExitButtons{30, 406, 50, 50};  // out2 under out1
 }  // namespace about

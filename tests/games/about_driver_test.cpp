@@ -62,9 +62,10 @@ TEST(AboutDriverTest, Entry18LeadsToTheCreditsWhoseTopLabelStepsThroughTheListAn
 
 TEST(AboutDriverTest, AMissingCreditsListIsNamedAndTheMenuGoesOn) {
   const testing::BrokenDisc broken("data2/data001a");
-  const std::string script = Entry(18) + ClickAt(layout::about2::kCreditsButton) +
-                             "wait 100\nkey Return\nwait 100\nkey Escape\nwait 100\n" + Entry(17) +
-                             "wait 100\nkey Escape\nwait 100\nquit\n";
+  std::string script = Entry(18) + ClickAt(layout::about2::kCreditsButton);
+  script += "wait 100\nkey Return\nwait 100\nkey Escape\nwait 100\n";
+  script += Entry(17);
+  script += "wait 100\nkey Escape\nwait 100\nquit\n";
   ProgramRun run;
   const std::string out = run.MenuDrive(script, broken.Args());
   const auto errors = ProgramRun::Lines(out, "error ");

@@ -130,8 +130,9 @@ TEST_F(CreditsTest, TheTopLabelStepsThroughTheLinesEvery1300MsAndStartsAgain) {
     const std::vector<std::string>& before = seen[static_cast<std::size_t>(2 * step)];
     const std::vector<std::string>& after = seen[static_cast<std::size_t>(2 * step + 1)];
     EXPECT_EQ(before, seen[static_cast<std::size_t>(2 * step - 1)]) << "nothing moves before 1300 ms";
-    const int top = step % 8 + 1;
-    EXPECT_EQ(after[0], "line " + std::to_string(top)) << "step " << step;
+    std::string top = "line ";
+    top += std::to_string(step % 8 + 1);
+    EXPECT_EQ(after[0], top) << "step " << step;
   }
   EXPECT_EQ(seen[15], (std::vector<std::string>{"line 8", "", "", "", "", ""}));
   EXPECT_EQ(seen[17][0], "line 1");

@@ -27,7 +27,11 @@ void BuildCredits(const std::filesystem::path& disc) {
   const std::filesystem::path file = disc / "data2" / "data001a";
   std::ofstream out(file, std::ios::binary);
   out << text;
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  if (!out) {
+    std::string what = "cannot write ";
+    what += file.string();
+    throw std::runtime_error(what);
+  }
 }
 
 }  // namespace varendal::disc
