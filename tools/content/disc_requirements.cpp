@@ -23,6 +23,7 @@
 #include "platform/media/film_decoder.h"
 #include "platform/media/media_error.h"
 #include "platform/sys/content_error.h"
+#include "textentry/shaping_field.h"
 
 namespace varendal::tools {
 namespace {
@@ -292,7 +293,8 @@ std::vector<ContentCheck> MakeContentChecks() {
       Table("data2\\data001", 16, 12),
       Table("data2\\data053", 16, 1),
       Table("data2\\data054", 16, 1),
-      Table("data2\\3.txt", 8, 127),
+      Loader({"data2\\3.txt", "data2\\c1.txt", "data2\\c2.txt"},
+             [](const content::ContentStore& store) { textentry::LoadShapingTables(store); }),
       Table("data2\\c1.txt", 8, 1),
       Table("data2\\c2.txt", 16, 1),
   };
