@@ -63,7 +63,8 @@ std::string BoardPackWithoutSecondBoard() {
   return Bytes(writer.Build());
 }
 
-// A pack of series 1's first films in which film 1 is no film.
+// A pack of series 1's first films in which film 1 is no film and the byte count of film 2
+// asks for one byte more than it holds.
 std::string FilmPackWithBadFilm() {
   disc::PackWriter writer;
   const std::string junk(4000, 'x');
@@ -71,7 +72,7 @@ std::string FilmPackWithBadFilm() {
     std::string name = "mpg0";
     name += std::to_string(number);
     writer.AddResource("mpg", name, {junk.begin(), junk.end()});
-    writer.AddString(static_cast<std::uint32_t>(number), std::to_string(junk.size()));
+    writer.AddString(static_cast<std::uint32_t>(number), std::to_string(junk.size() + (number == 2 ? 1 : 0)));
   }
   return Bytes(writer.Build());
 }
@@ -105,6 +106,7 @@ const std::vector<BrokenFile>& BrokenFiles() {
       {"data1/data001.dat", PuzzlePack(100, 7), "data1\\data001.dat: picture jpg/l007: "},
       {"data1/data001.dat", "", "data1\\data001.dat: picture l001 is 100x100, "},
       {"data1/data002.dat", FilmPackWithBadFilm(), "data1\\data002.dat: film mpg01: "},
+      {"data1/data002.dat", "", "data1\\data002.dat: string 2 counts 4001 bytes of MPG/MPG02, which holds 4000\n"},
       {"data2/data016", disc::TableWriter().Record({10, 10}).Record({58, 10}).Text(), "data2\\data016: "},
       {"data2/data031", "", "data2\\data031: missing"},
       {"data1/game5.avi", "no film at all", "data1\\game5.avi: "},

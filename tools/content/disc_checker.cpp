@@ -56,13 +56,58 @@ std::string ReadBytes(const std::filesystem::path& file, const std::string& name
   return bytes;
 }
 
+// The number a picture or film resource is counted under: the digits that end its name
+// ("l007" 7, "kk12" 12, "mpg05" 5); 0 when the name ends in none.
+std::uint32_t CountedNumber(const std::string& name) {
+  std::size_t digits = name.size();
+  while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+  std::uint32_t number = 0;
+  for (std::size_t i = digits; i < name.size() && number < 100000; ++i) {
+    number = number * 10 + static_cast<std::uint32_t>(name[i] - '0');
+  }
+  return number;
+}
+
+// Every picture and film of a pack has a byte count in the pack's string table under its
+// number, and the count asks for no more than the resource holds (the program would take a
+// shorter film or picture than the count says).
+void CheckByteCounts(const pe::ResourceLibrary& pack, const std::string& path, Findings& findings) {
+  constexpr std::size_t kByteCountChars = 10;  // read into an 11-character buffer
+  for (const pe::ResourceEntry& entry : pack.ListResources()) {
+    const std::string type = entry.type.ToString();
+    if (entry.type.is_number() || (!entry.type.Matches(pe::ResourceId("jpg")) && !entry.type.Matches(pe::ResourceId("mpg")))) {
+      continue;
+    }
+    const std::string name = entry.name.ToString();
+    const std::uint32_t number = CountedNumber(name);
+    try {
+      const std::uint64_t count = content::ParseByteCount(pack.LoadString(number, kByteCountChars), path, number);
+      if (count > entry.size) {
+        std::string cause = "string ";
+        cause += std::to_string(number);
+        cause += " counts ";
+        cause += std::to_string(count);
+        cause += " bytes of ";
+        cause += type;
+        cause += '/';
+        cause += name;
+        cause += ", which holds ";
+        cause += std::to_string(entry.size);
+        findings.Add(path, cause);
+      }
+    } catch (const std::exception& error) {
+      findings.Add(path, error);
+    }
+  }
+}
+
 // Opens one file as the program opens a file of its kind; raises what the program would.
 class FileOpener {
  public:
-  void Open(const RequiredFile& required, const std::filesystem::path& file) {
+  void Open(const RequiredFile& required, const std::filesystem::path& file, Findings& findings) {
     switch (required.kind) {
       case FileKind::kPack:
-        pe::ResourceLibrary::Open(file, required.path);
+        CheckByteCounts(pe::ResourceLibrary::Open(file, required.path), required.path, findings);
         break;
       case FileKind::kTable:
         content::NumberTable::ReadFile(file, required.path);
@@ -141,7 +186,7 @@ DiscCheckResult CheckDisc(const sys::Disc& disc) {
       continue;
     }
     try {
-      opener.Open(required, *file);
+      opener.Open(required, *file, findings);
     } catch (const std::exception& error) {
       findings.Add(required.path, error);
       unusable.insert(required.path);
