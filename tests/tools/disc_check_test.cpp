@@ -109,6 +109,8 @@ const std::vector<BrokenFile>& BrokenFiles() {
       {"data1/data002.dat", "", "data1\\data002.dat: string 2 counts 4001 bytes of MPG/MPG02, which holds 4000\n"},
       {"data2/data016", disc::TableWriter().Record({10, 10}).Record({58, 10}).Text(), "data2\\data016: "},
       {"data2/data031", "", "data2\\data031: missing"},
+      {"data2/data053", disc::TableWriter().Record({0, 5}).Text(),
+       "data2\\data053: holds only 1 of the 38 records of 16 characters the program reads\n"},
       {"data1/game5.avi", "no film at all", "data1\\game5.avi: "},
       {"data1/data2.cur", "no cursor", "data1\\data2.cur: "},
       {"wave/wave97.wav", "RIFF but no wave", "wave\\wave97.wav: "},

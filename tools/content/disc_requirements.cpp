@@ -171,12 +171,13 @@ ContentCheck Table(const char* table, int width, int records) {
               const content::NumberTable numbers = store.LoadNumberTable(table);
               const int count = numbers.RecordCount(width);
               if (count < records) {
-                std::string cause = "holds ";
+                std::string cause = "holds only ";
                 cause += std::to_string(count);
+                cause += " of the ";
+                cause += std::to_string(records);
                 cause += " records of ";
                 cause += std::to_string(width);
-                cause += " characters, the program reads ";
-                cause += std::to_string(records);
+                cause += " characters the program reads";
                 throw sys::ContentError(table, cause);
               }
               for (int k = 1; k <= count; ++k) numbers.Record(width, k);
@@ -291,7 +292,8 @@ std::vector<ContentCheck> MakeContentChecks() {
       Loader({games::sorting_quiz::kNameTable, games::sorting_quiz::kTextPack},
              [](const content::ContentStore& store) { games::sorting_quiz::LoadSortingNames(store); }),
       Table("data2\\data001", 16, 12),
-      Table("data2\\data053", 16, 1),
+      // The message table's last text is the film prompt's heading.
+      Table("data2\\data053", 16, competition::kFilmPromptHeadingText),
       Table("data2\\data054", 16, 1),
       Loader({"data2\\3.txt", "data2\\c1.txt", "data2\\c2.txt"},
              [](const content::ContentStore& store) { textentry::LoadShapingTables(store); }),
