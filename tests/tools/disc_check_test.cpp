@@ -95,7 +95,7 @@ TEST(DiscCheckTest, AnEmptyFolderIsCompleteOnlyWithTheSampleDiscBehindIt) {
 
 struct BrokenFile {
   const char* file;         // in the disc folder
-  std::string replacement;  // empty: the file is taken away
+  std::string replacement;  // empty: taken away, unless another line of the table replaces it
   const char* line;         // the start of the line that names it
 };
 
