@@ -16,6 +16,8 @@
 #include "games/sorting_quiz/game4.h"
 #include "games/tile_flip/game15.h"
 #include "platform/ui/application.h"
+#include "shell/about/about1.h"
+#include "shell/about/about2.h"
 #include "shell/shell.h"
 
 namespace varendal::app {
@@ -50,6 +52,13 @@ void RegisterGameScreens(shell::Shell& shell) {
   Shown<games::picture_pairs::Tfgame13>(shell, 13);
   Shown<games::row_taking::TFgame14>(shell, 14);
   Shown<games::tile_flip::TFgame15>(shell, 15);
+  // The about-the-program picture is modal: the menu waits until it closes.
+  shell.screens[17] = [&shell] {
+    shell::about::Tfrm22& about = shell.app().CreateForm<shell::about::Tfrm22>(shell);
+    about.ShowModal();
+    about.Release();
+  };
+  Shown<shell::about::Tfrm24>(shell, 18);
 }
 
 }  // namespace varendal::app

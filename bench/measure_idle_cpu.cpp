@@ -13,6 +13,7 @@
 //  - the picture pairs chooser (game13), waiting for the pointer, and its game screen
 //    (game13b), its clock ticking every second;
 //  - the dice race's board (game2b), its turn marker blinking (one small repaint every 500 ms);
+//  - the credits screen (credits), its strip stepping every 200 ms and its lines every 1.3 s;
 //  - the player-count screen over the menu, its two wipes stepping every 100 ms each, as it
 //    is composed (only what changed) and, for comparison, composed whole at every step.
 //
@@ -54,6 +55,7 @@
 #include "games/tile_flip/game15.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/ui/timer.h"
+#include "shell/about/about.h"
 #include "shell/first.h"
 #include "shell/med3.h"
 
@@ -219,6 +221,10 @@ int main(int argc, char** argv) {
     });
     other_game("game2b", "the dice race's board, marker blinking:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<games::dice_race::Tfgame2b>(p.shell, 1);
+    });
+    // "credits": the credits screen, which moves its strip by design.
+    other_game("credits", "the credits screen, strip moving:", [](WindowProgram& p) -> ui::Form& {
+      return p.app.CreateForm<shell::about::Tfabout>(p.shell);
     });
     if (game >= 0) {
       std::printf("other game screens against the clone-and-jump screen: needs <= %.0fx or <= %.1f points more: %s\n",

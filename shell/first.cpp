@@ -28,6 +28,10 @@ std::string LargeName(int entry) { return entry == 19 ? "mgg19" : "MGG" + std::t
 TFfirst::TFfirst(ui::Application& app, Shell& shell) : Form(app, "TFfirst"), shell_(shell) {
   color = gfx::MakePixel(0, 0, 0);
   SetBounds(0, 0, 636, 457);  // as designed; 640x480 whenever it is shown
+  // The help key opens the help file at its contents, the menu's own topic.
+  OnKeyDown = [this](Form&, int& key, unsigned) {
+    if (key == ui::keys::kF1 && !Exiting) shell_.OpenHelp("cs01");
+  };
 
   // Back to front, in the order the menu was designed.
   m2 = &Picture(*this, shell_, "m2", kMenuBackground);

@@ -25,6 +25,8 @@ GameScreen::GameScreen(ui::Application& app, shell::Shell& shell, int entry, con
   };
   OnKeyDown = [this](Form&, int& key, unsigned) {
     if (key == ui::keys::kEscape) Exit();
+    // The help key opens the screen's own topic, as its help button does (without its sound).
+    if (key == ui::keys::kF1 && *info_.help_topic) shell_.OpenHelp(info_.help_topic);
   };
   // A close request never closes the screen by itself: it leaves through the exit.
   OnCloseQuery = [this](Form&) {

@@ -75,7 +75,7 @@ TEST_F(Game11Test, AnyTileOfAColumnItsButtonAndItsDigitDropIntoIt) {
 
 TEST_F(Game11Test, KeysThatAreNoColumnsDigitDropNothing) {
   Play({[&] { h.ClearLog(); }, h.ui.Key('9', '9'), h.ui.Key('0', '0'), h.ui.Key('a', 'a'),
-        h.ui.Key(ui::keys::kF1), h.ui.Wait(700)});
+        h.ui.Key(ui::keys::kF1 + 1), h.ui.Wait(700)});  // F2
   EXPECT_TRUE(h.Events().empty());
   EXPECT_EQ(screen->game().current_player(), 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gfx/png_file.h"
 #include "platform/sys/private_directory.h"
 #include "platform/sys/single_instance.h"
@@ -128,6 +130,59 @@ TEST(Menu, ASecondCopyEndsAtOnceWithoutAWindow) {
   EXPECT_EQ(run.Drive("wait 100\n"), "");
   EXPECT_EQ(run.status, 0);
 }
+
+
+TEST(Menu, TheHelpKeyOpensTheContentsOnTheMenuAndAGamesOwnTopicOnItsScreen) {
+  ProgramRun run;
+  // F1 on the menu, on game 1 (topic cs38) and on game 4, which has no help.
+  const std::string out = run.MenuDrive("key F1\nwait 100\n" + At("click", kEntry1) + "wait 1500\nkey F1\nwait 100\n" +
+                                        "key Escape\nwait 500\nclick 503 410\nwait 1500\nkey F1\nwait 100\n");
+  EXPECT_EQ(ProgramRun::Lines(out, "help"), (Lines{"0 help VARENDAL.HLP cs01", "1600 help VARENDAL.HLP cs38"})) << out;
+  EXPECT_EQ(ProgramRun::Count(out, "open TFgame4"), 1u) << out;
+}
+
+// What each entry of the menu opens: its first screen, which Escape closes with effect 1.
+struct EntryScreen {
+  int entry;
+  const char* screen;
+};
+constexpr EntryScreen kEntryScreens[] = {
+    {1, "TFgame1"},   {2, "Tfgame2"},   {3, "TFgame3"},   {4, "TFgame4"},   {5, "TFgame5"},   {6, "TFgame6"},
+    {7, "TFgame7"},   {8, "TFgame8"},   {9, "TFgame9"},   {10, "TFgame10"}, {11, "TFgame11"}, {12, "Tfgame12"},
+    {13, "Tfgame13"}, {14, "TFgame14"}, {15, "TFgame15"}, {16, "Tlab11"},   {17, "Tfrm22"},   {18, "Tfrm24"},
+};
+
+class EveryEntry : public ::testing::TestWithParam<EntryScreen> {};
+
+TEST_P(EveryEntry, OpensItsScreenWhichEscapeClosesWithEffect1AndTheMenuGoesOn) {
+  const EntryScreen& e = GetParam();
+  const gfx::Rect spot = kMenuEntries[static_cast<std::size_t>(e.entry - 1)].hot_spot;
+  std::string click = "click ";
+  click += std::to_string(spot.left + spot.width / 2);
+  click += ' ';
+  click += std::to_string(spot.top + spot.height / 2);
+  click += "\nwait 1500\n";
+  ProgramRun run;
+  // The entry, Escape, and then entry 1 again: the menu answers after the screen has gone.
+  const std::string out = run.MenuDrive(click + "key Escape\nwait 500\n" + At("click", kEntry1) + "wait 1500\n");
+  std::string opened = "open ";
+  opened += e.screen;
+  std::string closed = "close ";
+  closed += e.screen;
+  // Entry 1's screen opens a second time when the menu is tried again.
+  ASSERT_EQ(ProgramRun::Count(out, opened), e.entry == 1 ? 2u : 1u) << out;
+  const std::vector<long> closing = ProgramRun::TimesOf(out, closed);
+  ASSERT_EQ(closing.size(), 1u) << out;
+  const std::vector<long> effect1 = ProgramRun::TimesOf(out, "effect 1");
+  EXPECT_NE(std::find(effect1.begin(), effect1.end(), closing[0]), effect1.end()) << "no effect 1 as it closed\n" << out;
+  EXPECT_TRUE(ProgramRun::Lines(out, "opens nothing").empty()) << out;
+  EXPECT_EQ(ProgramRun::TimesOf(out, "open TFgame1").back(), closing[0] + 1500) << "the menu did not answer\n" << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryEntry, ::testing::ValuesIn(kEntryScreens),
+                         [](const ::testing::TestParamInfo<EntryScreen>& case_info) {
+                           return "entry" + std::to_string(case_info.param.entry);
+                         });
 
 }  // namespace
 }  // namespace varendal::shell

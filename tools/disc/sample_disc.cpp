@@ -1,5 +1,6 @@
 #include "tools/disc/sample_disc.h"
 
+#include "tools/disc/art/about_art.h"
 #include "tools/disc/art/competition_art.h"
 #include "tools/disc/art/game_art.h"
 #include "tools/disc/art/intro_art.h"
@@ -18,6 +19,7 @@
 #include "tools/disc/pictures/pairs_items.h"
 #include "tools/disc/sliding_tables.h"
 #include "tools/disc/sounds/effect_sounds.h"
+#include "tools/disc/texts/credits.h"
 #include "tools/disc/texts/sample_texts.h"
 
 namespace varendal::disc {
@@ -38,6 +40,8 @@ void BuildSampleDisc(const std::filesystem::path& folder) {
   BuildCursors(folder);
   BuildGameArt(folder);
   BuildCompetitionArt(folder);
+  BuildAboutArt(folder);
+  BuildCredits(folder);
   BuildRoomPictures(folder);
   BuildBoardPictures(folder);
   BuildDiceBoards(folder);
