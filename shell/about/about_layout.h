@@ -33,17 +33,21 @@ inline constexpr gfx::Rect kStripArea{166, 44, 308, 100};  // pan
 inline constexpr int kStripWidth = 1500;                   // m1, the strip picture
 inline constexpr int kStripHeight = 60;
 inline constexpr gfx::Rect kLinePanel{123, 207, 390, 228};  // Panel4
-// The line labels in the panel, from the top down: Label7, Label2 ... Label6. The last
-// reaches past the panel's foot, which cuts it off as it does any line that lies lower.
+// The line labels in the panel, from the top down: Label7, Label2 ... Label6, at the tops
+// 2, 39, 77, 118, 165 and 200 of the design. Each is as tall as a line of the bold face at
+// its size (47 pixels, its descent deep enough for the dots of a final yeh) and keeps the
+// design's centre line, so that a line neither loses its dots nor moves; transparent, they
+// overlap without hiding each other. The last reaches past the panel's foot, which cuts it
+// off as it does any line that lies lower.
 inline constexpr std::array<const char*, 6> kLineLabelNames = {"Label7", "Label2", "Label3",
                                                                "Label4", "Label5", "Label6"};
 inline constexpr std::array<gfx::Rect, 6> kLineLabels = {{
-    {0, 2, 389, 33},
-    {0, 39, 390, 37},
-    {0, 77, 390, 37},
-    {0, 118, 390, 37},
-    {0, 165, 390, 37},
-    {0, 200, 390, 37},
+    {0, -5, 389, 47},
+    {0, 34, 390, 47},
+    {0, 72, 390, 47},
+    {0, 113, 390, 47},
+    {0, 160, 390, 47},
+    {0, 195, 390, 47},
 }};
 inline constexpr gfx::Rect kExitButtons{30, 406, 50, 50};  // out2 under out1
 }  // namespace about
