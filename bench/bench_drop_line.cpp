@@ -138,8 +138,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  int status = varendal::bench::ReportMedian(new_rounds11_ms, kNewRoundBudgetMs, "a new four-in-a-row round");
-  status |= varendal::bench::ReportMedian(new_rounds12_ms, kNewRoundBudgetMs, "a new three-in-a-row round");
+  int status = varendal::bench::ReportMedian(new_rounds11_ms, kNewRoundBudgetMs, "a new four-in-a-row round with its picture load");
+  status |= varendal::bench::ReportMedian(new_rounds12_ms, kNewRoundBudgetMs, "a new three-in-a-row round with its picture load");
   for (const auto& [name, ok] : passed) status |= ok ? 0 : 1;
   return status;
 }

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const int new_game = bench::ReportMedian(new_games_ms, kNewGameBudgetMs, "a new picture pairs game");
+  const int new_game = bench::ReportMedian(new_games_ms, kNewGameBudgetMs, "a new picture pairs game with its picture load");
   const int chooser = bench::ReportMedian(choosers_ms, kChooserBudgetMs, "the pairs chooser opened with every preview shown");
   return new_game | chooser;
 }

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const int questions = varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new naming question");
+  const int questions = varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new naming question with its picture load");
   const int opening = varendal::bench::ReportMedian(opening_ms, kOpeningBudgetMs, "the naming quiz's screen opened to its first question");
   return questions | opening;
 }

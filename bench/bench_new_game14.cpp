@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new row-taking round");
+  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new row-taking round with its picture load");
 }

@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new tile-flipping round");
+  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new tile-flipping round with its picture load");
 }

@@ -9,11 +9,11 @@
 // median opening more than 100 ms (a wait a player would see).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "bench/new_round_bench.h"
 #include "bench/sample_disc_program.h"
 #include "games/dice_race/game2.h"
 #include "games/dice_race/game2b.h"
@@ -30,19 +30,6 @@ constexpr double kNewGameBudgetMs = 20;
 constexpr double kOpeningBudgetMs = 100;
 std::vector<double> new_game_ms;
 std::vector<double> opening_ms;
-
-// The PASS or FAIL line of a median against its budget; 1 when it fails.
-int Report(std::vector<double> runs, double budget_ms, const char* what) {
-  if (runs.empty()) {
-    std::printf("FAIL: no %s was measured\n", what);
-    return 1;
-  }
-  std::sort(runs.begin(), runs.end());
-  const double median = runs[runs.size() / 2];
-  std::printf("%s: %s, on screen, median %.2f ms of %zu runs (budget %.0f ms)\n", median <= budget_ms ? "PASS" : "FAIL",
-              what, median, runs.size(), budget_ms);
-  return median <= budget_ms ? 0 : 1;
-}
 
 double Since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
@@ -105,7 +92,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const int new_game = Report(new_game_ms, kNewGameBudgetMs, "a new dice race while a token moves");
-  const int opening = Report(opening_ms, kOpeningBudgetMs, "a dice board's opening with its picture and tables");
+  const int new_game = bench::ReportMedian(new_game_ms, kNewGameBudgetMs, "a new dice race while a token moves");
+  const int opening = bench::ReportMedian(opening_ms, kOpeningBudgetMs, "a dice board's opening with its picture and tables");
   return new_game | opening;
 }

@@ -43,5 +43,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new jigsaw puzzle");
+  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new jigsaw puzzle with its picture load");
 }

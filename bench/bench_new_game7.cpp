@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new digit trail");
+  return varendal::bench::ReportMedian(runs_ms, kBudgetMs, "a new digit trail with its picture load");
 }

@@ -56,7 +56,7 @@ inline int ReportMedian(std::vector<double> runs_ms, double budget_ms, const cha
   std::sort(runs_ms.begin(), runs_ms.end());
   const double median = runs_ms[runs_ms.size() / 2];
   const bool pass = median <= budget_ms;
-  std::printf("%s: %s with its picture load, on screen, median %.2f ms of %zu runs (budget %.0f ms)\n",
+  std::printf("%s: %s, on screen, median %.2f ms of %zu runs (budget %.0f ms)\n",
               pass ? "PASS" : "FAIL", what, median, runs_ms.size(), budget_ms);
   return pass ? 0 : 1;
 }
