@@ -13,7 +13,7 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  binutils-mingw-w64-i686 xvfb xauth sox ffmpeg
+  binutils-mingw-w64-i686 xvfb xauth sox ffmpeg strace
 )
 
 packages=("${build_packages[@]}")
