@@ -223,7 +223,9 @@ std::optional<std::uint64_t> Application::NextDeadline() const {
   for (const Timer* timer : timers_) {
     if (timer->running() && timer->OnTimer) consider(timer->due());
   }
-  if (hovered_ && !hovered_->hint.empty()) {
+  // Only a hint that can show is waited for (as UpdateHint decides): one of a form beneath a
+  // modal screen would be due for ever and the loop would never wait again.
+  if (hovered_ && !hovered_->hint.empty() && hovered_->form() && TakesInput(*hovered_->form())) {
     if (tip_.text.empty() && !hint_done_) consider(hover_since_ + kHintPause);
     if (!tip_.text.empty()) consider(hint_shown_at_ + kHintHidePause);
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/image.h"
+#include "platform/ui/timer.h"
 #include "tests/ui/ui_harness.h"
 
 namespace varendal::ui {
@@ -21,6 +22,65 @@ TEST(Hints, ShowAfterTheRestingPauseAndGoAfterTheHidePause) {
           ui.Move(561, 421), ui.Wait(3000), look, ui.Move(10, 10), ui.Move(560, 420), ui.Wait(500), look,
           ui.Down(560, 420), look});
   EXPECT_EQ(shown, (std::vector<std::string>{"", "exit", "exit", "", "", "exit", ""}));
+}
+
+// Ends the loop with a quit when it keeps asking for events that are due at once without time
+// passing (a loop spinning for ever), so that such a test fails instead of hanging.
+class SpinGuard : public backend::HeadlessBackend {
+ public:
+  std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override {
+    due_at_once_ = deadline && *deadline <= Now() ? due_at_once_ + 1 : 0;
+    if (due_at_once_ > 1000) {
+      spun = true;
+      InputEvent quit;
+      quit.kind = InputEvent::Kind::kQuit;
+      return quit;
+    }
+    return HeadlessBackend::WaitEvent(deadline);
+  }
+  bool spun = false;
+
+ private:
+  int due_at_once_ = 0;
+};
+
+TEST(Hints, AHintBeneathAModalScreenIsNotWaitedFor) {
+  SpinGuard backend;
+  testing::BoxFonts fonts;
+  Application app(backend, fonts);
+  Form& menu = app.CreateForm<Form>("TMenu");
+  Image& exit = Create<Image>(menu, "out2");
+  exit.SetBounds(553, 412, 50, 50);
+  exit.hint = "exit";
+  // The pointer rests on the exit when a modal screen opens, before its hint is due.
+  Timer& opener = Create<Timer>(menu, "Timer1", 100);
+  Form* box = nullptr;
+  opener.OnTimer = [&](Timer&) {
+    opener.Stop();
+    box = &app.CreateForm<Form>("TBox");
+    box->ShowModal();
+    box->Release();
+  };
+  menu.Show();
+  std::vector<std::string> shown;
+  std::vector<std::function<void()>> steps = {
+      [&] { backend.Queue(InputEvent{InputEvent::Kind::kMouseMove, 560, 420}); },
+      [&] { backend.Wait(200); },
+      [&] { backend.Wait(1000); },
+      [&] { shown.push_back(app.shown_hint()); },
+      [&] { box->Close(); },
+      [&] { backend.Wait(500); },
+      [&] { shown.push_back(app.shown_hint()); },
+  };
+  std::size_t next = 0;
+  backend.SetScript([&](backend::HeadlessBackend&) {
+    if (next >= steps.size()) return false;
+    steps[next++]();
+    return true;
+  });
+  app.Run();
+  EXPECT_FALSE(backend.spun);
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "exit"})) << "no hint beneath the modal screen, the hint after it";
 }
 
 TEST(Cursors, TheControlUnderThePointerPicksItsSlot) {
