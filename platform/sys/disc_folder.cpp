@@ -20,6 +20,12 @@ const DiscFolder::Listing& DiscFolder::ListingOf(const std::filesystem::path& di
     std::string name = it->path().filename().string();
     listing[FoldDiscName(name)].push_back(std::move(name));
   }
+  // A folder that cannot be read now (its medium taken out) is not remembered as empty: it
+  // is listed again the next time, so the files come back with the medium.
+  if (error) {
+    static const Listing kUnreadable;
+    return kUnreadable;
+  }
   for (auto& [folded, names] : listing) std::sort(names.begin(), names.end());
   return listings_.emplace(directory, std::move(listing)).first->second;
 }

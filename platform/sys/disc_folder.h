@@ -11,7 +11,7 @@ namespace varendal::sys {
 
 // One folder that holds disc files. Paths are looked up component by component without
 // regard to case or version suffixes; each directory is listed once and the listing kept,
-// since a disc does not change while the program runs.
+// since a disc does not change while the program runs (one that cannot be read is not kept).
 class DiscFolder {
  public:
   explicit DiscFolder(std::filesystem::path root);

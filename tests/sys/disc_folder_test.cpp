@@ -57,6 +57,16 @@ TEST_F(DiscFolderTest, NameWrittenExactlyAsAskedWinsOverOtherCases) {
   EXPECT_TRUE(folder.Find("data2\\Data016"));
 }
 
+// A medium taken out and put back: a folder first asked for while it was out is read again.
+TEST_F(DiscFolderTest, AFolderThatCouldNotBeReadIsListedAgainLater) {
+  const DiscFolder folder(disc_.path());
+  ASSERT_TRUE(folder.Find("wave\\wave97.wav"));  // the top folder's listing is kept from here on
+  std::filesystem::rename(disc_ / "DATA1", disc_ / "away");
+  EXPECT_FALSE(folder.Find("data1\\data016.dat"));
+  std::filesystem::rename(disc_ / "away", disc_ / "DATA1");
+  EXPECT_EQ(folder.Find("data1\\data016.dat"), disc_.path() / "DATA1/DATA016.DAT;1");
+}
+
 TEST_F(DiscFolderTest, RefusesPathsThatLeaveTheFolder) {
   const DiscFolder folder(disc_.path());
   for (const char* path : {"..\\etc\\passwd", "data1\\..\\..\\secret", "/etc/passwd", "\\data1\\data016.dat",
