@@ -5,6 +5,9 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/competition_screens.h"
 #include "app/disc_check.h"
@@ -31,11 +34,33 @@
 namespace varendal::app {
 namespace {
 
-// The display face "Read01" comes from the disc's two font files; a missing one leaves its
-// texts to the substitute face.
-void RegisterDisplayFonts(const sys::Disc& disc, text::FontLibrary& fonts) {
-  if (auto file = disc.Find("read01.ttf")) fonts.RegisterFontFile(*file, "Read01", false);
-  if (auto file = disc.Find("read01b.ttf")) fonts.RegisterFontFile(*file, "Read01", true);
+// The display face "Read01" comes from the disc's two font files; a missing or broken one
+// leaves its texts to the other one, or to the substitute face when both fail. Returns a line
+// for the log for each that failed.
+std::vector<std::string> RegisterDisplayFonts(const sys::Disc& disc, text::FontLibrary& fonts) {
+  struct Failure {
+    const char* name;
+    bool bold;
+    std::string cause;
+  };
+  std::vector<Failure> failed;
+  for (const auto& [name, bold] : {std::pair{"read01.ttf", false}, std::pair{"read01b.ttf", true}}) {
+    std::string cause = "not found";
+    const auto file = disc.Find(name);
+    if (!file || !fonts.RegisterFontFile(*file, "Read01", bold, &cause)) failed.push_back({name, bold, cause});
+  }
+  std::vector<std::string> lines;
+  for (const Failure& f : failed) {
+    std::string line = "font ";
+    line += f.name;
+    line += " failed: ";
+    line += f.cause;
+    line += fonts.HasFace("Read01", !f.bold) ? (f.bold ? "; the regular face drawn bold takes its place"
+                                                       : "; the bold face takes its place")
+                                             : "; the substitute face takes its place";
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -57,7 +82,7 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   if (!lock) return 0;
 
   text::FontLibrary fonts;
-  RegisterDisplayFonts(disc, fonts);
+  const std::vector<std::string> font_failures = RegisterDisplayFonts(disc, fonts);
 
   std::unique_ptr<ui::Backend> backend;
   backend::HeadlessBackend* headless = nullptr;
@@ -98,6 +123,8 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
       }
     };
   }
+
+  for (const std::string& failure : font_failures) app.Log(failure);
 
   // The intro (the main window), the menu (hidden while it is made), the backdrop; then the
   // intro is shown, and it hands over to the menu when its film ends.

@@ -10,13 +10,26 @@
 namespace varendal::text {
 
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::filesystem::path& file,
-                                         std::uint32_t serial) {
-  if (library == nullptr) return nullptr;
+                                         std::uint32_t serial, std::string* cause) {
+  const auto fail = [cause](std::string why) -> std::unique_ptr<FontFace> {
+    if (cause) *cause = std::move(why);
+    return nullptr;
+  };
+  if (library == nullptr) return fail("FreeType did not start");
   FT_Face face = nullptr;
-  if (FT_New_Face(library, file.c_str(), 0, &face) != 0) return nullptr;
+  if (const FT_Error error = FT_New_Face(library, file.c_str(), 0, &face); error != 0) {
+    std::string why = error == FT_Err_Cannot_Open_Resource  ? "cannot be opened"
+                      : error == FT_Err_Unknown_File_Format ? "not a font file"
+                      : error == FT_Err_Invalid_File_Format ? "a damaged font file"
+                                                            : "not a font FreeType can read";
+    why += " (FreeType error ";
+    why += std::to_string(error);
+    why += ')';
+    return fail(why);
+  }
   if (!FT_IS_SCALABLE(face)) {
     FT_Done_Face(face);
-    return nullptr;
+    return fail("not a scalable font");
   }
   FT_CharMap symbol = nullptr;
   for (FT_Int i = 0; i < face->num_charmaps; ++i) {

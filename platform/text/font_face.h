@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -14,8 +15,10 @@ namespace varendal::text {
 // One FreeType face: its charmap, its current pixel size, and the rendering of its glyphs.
 class FontFace {
  public:
-  // nullptr when FreeType cannot read the file as a scalable font.
-  static std::unique_ptr<FontFace> Open(FT_Library library, const std::filesystem::path& file, std::uint32_t serial);
+  // nullptr when FreeType cannot read the file as a scalable font; then `cause`, if given,
+  // says why.
+  static std::unique_ptr<FontFace> Open(FT_Library library, const std::filesystem::path& file, std::uint32_t serial,
+                                        std::string* cause = nullptr);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;

@@ -164,8 +164,9 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {}
 
 FontLibrary::~FontLibrary() = default;
 
-bool FontLibrary::RegisterFontFile(const std::filesystem::path& file, const std::string& face, bool bold) {
-  std::unique_ptr<FontFace> opened = FontFace::Open(impl_->library, file, impl_->next_serial++);
+bool FontLibrary::RegisterFontFile(const std::filesystem::path& file, const std::string& face, bool bold,
+                                   std::string* cause) {
+  std::unique_ptr<FontFace> opened = FontFace::Open(impl_->library, file, impl_->next_serial++, cause);
   if (opened == nullptr) return false;
   auto& registered = impl_->registered;
   registered.erase(std::remove_if(registered.begin(), registered.end(),

@@ -24,8 +24,10 @@ class FontLibrary : public gfx::FontRenderer {
   ~FontLibrary() override;
 
   // Registers a font file as face `face` (regular or bold). Returns false, and keeps
-  // nothing, when the file is missing or FreeType cannot read it.
-  bool RegisterFontFile(const std::filesystem::path& file, const std::string& face, bool bold);
+  // nothing, when the file is missing or FreeType cannot read it; then `cause`, if given,
+  // says why.
+  bool RegisterFontFile(const std::filesystem::path& file, const std::string& face, bool bold,
+                        std::string* cause = nullptr);
   // Withdraws every registered font file.
   void WithdrawFontFiles();
   bool HasFace(std::string_view face, bool bold) const;

@@ -115,6 +115,29 @@ TEST(MissingFont, RegisteringFailsAndTheDisplayFaceStillDraws) {
   EXPECT_GT(InkOf(Drawn(fonts, Font("Read01", 19, true), "AB")), 0);
 }
 
+// A font that cannot be used says why: not a font at all, or one cut short.
+TEST(MissingFont, AFileThatCannotBeUsedGivesItsCause) {
+  VARENDAL_REQUIRE_DEJAVU();
+  varendal::testing::TempDir dir;
+  const std::string whole = varendal::testing::ReadFile(DejaVu("DejaVuSans.ttf"));
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* cause;
+  } cases[] = {
+      {"not a font", "not a font at all", "not a font file (FreeType error 2)"},
+      {"cut to half", whole.substr(0, whole.size() / 2), "not a font file (FreeType error 2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FontLibrary fonts;
+    std::string cause;
+    EXPECT_FALSE(fonts.RegisterFontFile(dir.Write("read01.ttf", c.bytes), "Read01", false, &cause));
+    EXPECT_EQ(cause.rfind(c.cause, 0), 0u) << cause;
+    EXPECT_FALSE(fonts.HasFace("Read01", false));
+  }
+}
+
 TEST(MissingFont, DisplayFaceBytesAreLatin1OnTheSubstitute) {
   VARENDAL_REQUIRE_DEJAVU();
   FontLibrary fonts;
