@@ -19,6 +19,13 @@ void Shell::PlayEffect(int number) {
   try {
     if (auto file = disc_.Find(name)) {
       cause = effects_.Play(*file);
+      // Named as every content error is, since the cause alone does not tell which file.
+      if (!cause.empty()) {
+        std::string named = "\"";
+        named += name;
+        named += "\": ";
+        cause = named + cause;
+      }
     } else {
       cause = "\"" + name + "\" not found";
     }
