@@ -278,7 +278,8 @@ void QuestionScreen::AnswerQuestion(int button) {
 
 void QuestionScreen::OfferFilm() {
   if (!media::FilmsPlayable()) return;
-  Timer3->Stop();
+  // The prompt holds the feedback wait once it is made: a prompt whose texts cannot be read
+  // leaves the wait running, or the screen would stay on this answer for good.
   Tfvidiob& prompt = app().CreateForm<Tfvidiob>(shell_, state_, *this);
   prompt.ShowModal();
   prompt.Release();

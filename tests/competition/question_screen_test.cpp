@@ -251,6 +251,18 @@ TEST_F(FilmOfferTest, TheTenthResolvedAndAnEleventhRightAnswerOfferAFilm) {
   EXPECT_FALSE(screen->FindAs<ui::Timer>("Timer5")->enabled());
 }
 
+// The fixture's pack holds the questions only: the prompt's texts cannot be read. The error
+// is told and the feedback wait runs on, so the next question comes.
+TEST_F(QuestionScreenTest, AnOfferWhoseTextsCannotBeReadLeavesTheFeedbackWaitRunning) {
+  Score() = {10, 9, 1, 10};
+  Open({h.ui.Wait(60), ClickRight(), h.ui.Wait(10)});
+  if (!media::FilmsPlayable()) GTEST_SKIP() << "this system cannot play the films";
+  EXPECT_TRUE(Matching("open Tfvidiob").empty());
+  ASSERT_EQ(Matching("error ").size(), 1u);
+  EXPECT_NE(Matching("error ")[0].find("data016"), std::string::npos) << Matching("error ")[0];
+  EXPECT_TRUE(screen->FindAs<ui::Timer>("Timer3")->enabled()) << "the screen would stay on this answer";
+}
+
 TEST_F(QuestionScreenTest, ASkipAtABlockCountsTheBlockWithoutAnOffer) {
   Score() = {10, 10, 0, 10};
   Open({h.ui.Wait(60), ClickAt(Middle(at::kSkip)), h.ui.Wait(10)});
