@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/sample_disc_location.h"
 #include "tests/shell/shell_harness.h"
 
@@ -24,12 +27,43 @@ TEST(DamagedDisc, TheMenuWorksAndTheLogSaysWhatIsWrong) {
   ASSERT_GE(lines.size(), 8u) << out;
   EXPECT_NE(lines[0].find(" cursor data1\\data3.cur failed: "), std::string::npos) << lines[0];  // as the menu opens
   EXPECT_EQ(lines[1].rfind("0 effect 97 failed: \"wave\\wave97.wav\" not found", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[2].rfind("1000 effect 26 failed: ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[2].rfind("1000 effect 26 failed: \"wave\\wave26.wav\": ", 0), 0u) << lines[2];
   EXPECT_EQ(lines[3], "1000 open TFgame1");
   EXPECT_EQ(lines[4], "1000 effect 1");
   EXPECT_EQ(lines[5], "1000 close TFgame1");
   EXPECT_EQ(lines[6], "1000 effect 53");  // the menu goes on: sound off and on again
   EXPECT_EQ(lines[7], "1000 effect 53");
+}
+
+// A display font that cannot be used is named, with its cause and what draws in its place,
+// before the first screen opens.
+TEST(DamagedDisc, AFontThatCannotBeUsedIsNamedBeforeTheIntro) {
+  const struct {
+    const char* what;
+    std::vector<std::string> fonts;  // written as garbage into the disc given first
+    std::vector<std::string> args;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"the regular one broken", {"read01.ttf"}, {},
+       {"0 font read01.ttf failed: not a font file (FreeType error 2); the bold face takes its place"}},
+      {"both missing", {}, {"--no-fallback"},
+       {"0 font read01.ttf failed: not found; the substitute face takes its place",
+        "0 font read01b.ttf failed: not found; the substitute face takes its place"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir disc;
+    for (const std::string& font : c.fonts) disc.Write(font, "not a font at all");
+    std::vector<std::string> args{"--disc", disc.path().string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ProgramRun run;
+    const std::string out = run.Drive("quit\n", args);
+    const auto lines = ProgramRun::Lines(out);
+    ASSERT_GT(lines.size(), c.expected.size()) << out;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.expected.size())), c.expected)
+        << "named first, before the intro is made\n" << out;
+    EXPECT_EQ(ProgramRun::Lines(out, " font ").size(), c.expected.size()) << out;
+  }
 }
 
 }  // namespace
