@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <iostream>
+
 namespace varendal::media {
 namespace {
 
@@ -11,6 +13,7 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512;  // about 12 ms: an effect starts with the click that caused it
 
 int users = 0;
+bool told_silent = false;  // the run has said that it goes on without sound
 
 std::string SdlError(const char* what) {
   const std::string cause = SDL_GetError();
@@ -27,13 +30,20 @@ std::string OpenMixer(bool dummy) {
   }
   std::string cause;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    cause = SdlError("no sound driver");
+    cause = SdlError("cannot start SDL audio");
   } else if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
-    cause = SdlError("no sound device");
+    cause = SdlError("cannot open the device");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   return cause;
+}
+
+// Once a run, however many users ask for the device and however often it is opened again.
+void TellRunningSilent(const std::string& cause) {
+  if (told_silent) return;
+  told_silent = true;
+  std::cerr << "varendal: no sound device (" << cause << "); running without sound" << std::endl;
 }
 
 }  // namespace
@@ -41,6 +51,7 @@ std::string OpenMixer(bool dummy) {
 std::string AcquireMixer(bool silent) {
   if (users == 0) {
     std::string cause = silent ? std::string() : OpenMixer(false);
+    if (!cause.empty()) TellRunningSilent(cause);
     if (silent || !cause.empty()) cause = OpenMixer(true);
     if (!cause.empty()) return cause;
     Mix_ReserveChannels(kBeepChannel + 1);

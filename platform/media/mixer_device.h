@@ -6,8 +6,9 @@ namespace varendal::media {
 
 // The one SDL_mixer device shared by the effects and the films' sound. The first user opens
 // it (on the default driver, or on SDL's "dummy" driver when `silent` or when no device
-// could be opened) and the last one closes it. Channel 0 is reserved for the effects and
-// channel 1 for the system beep; the films play on the other channels.
+// could be opened, which the run then tells once on standard error) and the last one closes
+// it. Channel 0 is reserved for the effects and channel 1 for the system beep; the films play
+// on the other channels.
 struct MixerFormat {
   int rate = 0;
   int channels = 0;
