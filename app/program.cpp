@@ -97,6 +97,10 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     window.scale = options.scale;
     try {
       backend = hooks.make_window ? hooks.make_window() : std::make_unique<backend::SdlBackend>(window);
+    } catch (const backend::NoDisplayError& error) {
+      err << "varendal: no display could be opened (" << error.what() << "); run it on a desktop, or set DISPLAY "
+          << "(or WAYLAND_DISPLAY) to the display to use, or give --drive for a run without a window\n";
+      return 1;
     } catch (const std::exception& error) {
       err << "varendal: cannot open the window: " << error.what() << '\n';
       return 1;

@@ -48,7 +48,17 @@ bool RendersOnTheProcessor(SDL_Renderer* renderer) {
 SdlBackend::VideoSubsystem::VideoSubsystem() {
   // A close request then comes as the window's own event only, not once more as SDL_QUIT.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("cannot start SDL video");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SDL_GetError());
+  // SDL 2.26 falls back on its offscreen driver by itself: a program that nobody sees.
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (chosen && (!asked || !*asked) && (std::strcmp(chosen, "offscreen") == 0 || std::strcmp(chosen, "dummy") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::string cause = "SDL found only its ";
+    cause += chosen;
+    cause += " driver, which shows nothing";
+    throw NoDisplayError(cause);
+  }
 }
 SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/backend/sdl_cursor_cache.h"
@@ -27,11 +28,18 @@ struct SdlBackendOptions {
   bool window = false;
 };
 
+// There is no display to open the window on: no video driver of SDL starts, or only its
+// offscreen or dummy driver, which show nothing and serve only when SDL_VIDEODRIVER names them.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // One SDL window showing the 640x480 desktop, scaled by a whole factor and letter-boxed in
 // black; the clock is real time. Alt+Enter switches between the full screen and a window.
 class SdlBackend final : public ui::Backend {
  public:
-  // Throws std::runtime_error when SDL cannot make the window.
+  // Throws NoDisplayError without a display, std::runtime_error when SDL cannot make the window.
   explicit SdlBackend(const SdlBackendOptions& options = {});
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
