@@ -37,10 +37,17 @@ void Animation::Play() {
     d.timer->OnTimer = [this](ui::Timer&) {
       Impl& i = *impl_;
       std::uint64_t time = 0;
-      if (!i.decoder->Next(i.frame, time)) {
-        // The loop: back to the first picture.
-        i.decoder->Rewind();
-        i.decoder->Next(i.frame, time);
+      try {
+        if (!i.decoder->Next(i.frame, time)) {
+          // The loop: back to the first picture.
+          i.decoder->Rewind();
+          i.decoder->Next(i.frame, time);
+        }
+      } catch (...) {
+        // A picture that cannot be decoded ends the play: the error is told once, not at
+        // every picture that follows.
+        Stop();
+        throw;
       }
       Invalidate();
     };

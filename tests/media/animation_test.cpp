@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/gfx/canvas.h"
 #include "platform/media/media_error.h"
 #include "tests/media/film_files.h"
@@ -97,6 +100,22 @@ TEST_F(AnimationTest, AFileThatIsNoAnimationRaisesMediaErrorAndKeepsThePicture) 
     }
     EXPECT_EQ(animation->PictureSize(), "32x24");
   }
+}
+
+// A clip cut short shows its first pictures, then fails once: the play stops instead of
+// raising the error again at every picture.
+TEST_F(AnimationTest, AClipCutShortFailsOnceAndStops) {
+  TempDir dir;
+  const std::string whole = ReadFile(Clips() / "anim1.avi");
+  animation->SetFile(dir.Write("cut.avi", whole.substr(0, whole.size() / 2)), "data1\\cut.avi");
+  ui.Run({[&] { animation->Play(); }, ui.Wait(3000)});
+  std::vector<std::string> errors;
+  for (const std::string& text : ui.app.log().Texts()) {
+    if (text.rfind("error ", 0) == 0) errors.push_back(text);
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("data1\\cut.avi"), std::string::npos) << errors[0];
+  EXPECT_FALSE(animation->playing());
 }
 
 }  // namespace
