@@ -95,7 +95,9 @@ void NameField::KeyDown(int& key) {
 void NameField::KeyPress(unsigned char& character) {
   const unsigned char typed = character;
   character = 0;
-  if (typed == ui::keys::kReturn) return;
+  // Escape's character types nothing: its key has left the screen already, or closed the
+  // error box that stood over it.
+  if (typed == ui::keys::kReturn || typed == ui::keys::kEscape) return;
   shaping_.KeyPress(typed, static_cast<int>(buffer_.sel_length()));
   StoreText();
 }

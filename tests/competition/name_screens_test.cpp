@@ -292,6 +292,23 @@ TEST(NameField, AKeyThatMeetsABadTableFieldLeavesTheNameAsItWasAndReachesTheErro
   EXPECT_TRUE(open) << "the screen stays";
 }
 
+// The character that follows Escape is no letter and reads no table. With the letter ranges
+// of the keys that type nothing broken, a tilde raises the error box; the first Escape
+// closes it, and the second leaves the screen (were its character read as a letter, each
+// Escape would raise the box again, for good).
+TEST(NameField, AfterABadTableFieldEscapeClosesTheErrorBoxAndThenLeaves) {
+  const sys::Disc sample({VARENDAL_SAMPLE_DISC_DIR});
+  std::string ranges = testing::ReadFile(*sample.Find("data2\\c2.txt"));
+  ranges.replace(8, 8, "0000000?");  // record 1's last form: the record of every key without a letter
+  testing::TempDir bad;
+  bad.Write("data2/c2.txt", ranges);
+  OnePlayer h({bad.path()});
+  h.Run({h.Type("~"), h.Key(keys::kEscape, 27), h.Key(keys::kEscape, 27)});
+  EXPECT_TRUE(h.modal_returned);
+  const auto events = h.Events();
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.rfind("error ", 0) == 0; }), 1);
+}
+
 // ---- Leaving ----
 
 struct Leaving {
