@@ -1,8 +1,11 @@
 // The corrupt-disc matrix: every file of the sample disc removed, cut to half and garbled in
 // turn, the real program driven through the tour of every screen on each broken disc.
 //
-//   corrupt_disc_matrix [--all] [--jobs N] [--only TEXT] [--limit SECONDS] [--keep DIR]
+//   corrupt_disc_matrix [--all] [--jobs N] [--only TEXT] [--limit SECONDS] [--keep DIR] [--unread]
 //
+// --only runs the cases whose name ("removed wave/wave26.wav") holds TEXT; --keep keeps the
+// output, the script and the broken file of failed cases in DIR; --unread lists the files the
+// tour does not need.
 // Without --all, a fixed sample (every kind of file in each way, a picture of every screen).
 // Ends with status 0 when every case passed.
 
@@ -40,7 +43,8 @@ struct Settings {
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::string only;
   std::chrono::seconds limit{120};
-  fs::path keep;  // where the folders of failed cases are kept, if anywhere
+  fs::path keep;  // where the output of failed cases is kept, if anywhere
+  bool unread = false;
 };
 
 struct Outcome {
@@ -86,12 +90,17 @@ class Matrix {
     LinkDisc(VARENDAL_SAMPLE_DISC_DIR, disc_);
   }
 
-  // The untouched disc with every extra script: which files the tour reads, and whether it
-  // passes at all.
+  // The untouched disc with every extra script: whether it passes at all, and which files the
+  // tour needs: those it opens, and those its log names (the help file, which the driver
+  // only looks up).
   Outcome Baseline() {
     OpenedFiles watch(disc_);
-    Outcome outcome = Run({}, 0);
+    std::string log;
+    Outcome outcome = Run({}, 0, &log);
     needed_ = watch.Collect();
+    for (const std::string& file : DiscFiles(disc_)) {
+      if (NamesFile(log, file)) needed_.insert(file);
+    }
     return outcome;
   }
 
@@ -117,7 +126,7 @@ class Matrix {
   const std::set<std::string>& needed() const { return needed_; }
 
  private:
-  Outcome Run(const MatrixCase& c, std::size_t number) {
+  Outcome Run(const MatrixCase& c, std::size_t number, std::string* log = nullptr) {
     const auto start = std::chrono::steady_clock::now();
     const fs::path folder = work_ / CaseFile(number);
     fs::remove_all(folder);
@@ -133,6 +142,7 @@ class Matrix {
     request.work = folder;
     request.limit = settings_.limit;
     const CaseOutput output = RunProgram(request);
+    if (log) *log = output.out;
 
     Outcome outcome{c, Judge(output, {c.file, c.breakage == Breakage::kRemoved && needed_.count(c.file) > 0}), 0};
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -141,6 +151,14 @@ class Matrix {
       fs::create_directories(settings_.keep, error);
       fs::copy(folder / "out.txt", settings_.keep / CaseFile(number, ".out"), error);
       fs::copy(folder / "err.txt", settings_.keep / CaseFile(number, ".err"), error);
+      fs::copy(script, settings_.keep / CaseFile(number, ".drive"), error);
+      // The broken file itself, to run the case again by hand.
+      const fs::path broken = folder / "disc" / c.file;
+      if (!c.file.empty() && fs::is_regular_file(fs::symlink_status(broken, error))) {
+        std::string kept = ".";
+        kept += broken.filename().string();
+        fs::copy(broken, settings_.keep / CaseFile(number, kept.c_str()), error);
+      }
     }
     fs::remove_all(folder);
     return outcome;
@@ -178,8 +196,10 @@ int Main(int argc, char** argv) {
       settings.limit = std::chrono::seconds(std::max(1, std::atoi(argv[++i])));
     } else if (arg == "--keep" && has_value) {
       settings.keep = argv[++i];
+    } else if (arg == "--unread") {
+      settings.unread = true;
     } else {
-      std::cerr << "usage: corrupt_disc_matrix [--all] [--jobs N] [--only TEXT] [--limit SECONDS] [--keep DIR]\n";
+      std::cerr << "usage: corrupt_disc_matrix [--all] [--jobs N] [--only TEXT] [--limit SECONDS] [--keep DIR] [--unread]\n";
       return 2;
     }
   }
@@ -201,6 +221,11 @@ int Main(int argc, char** argv) {
       return 1;
     }
     const std::vector<std::string> files = DiscFiles(VARENDAL_SAMPLE_DISC_DIR);
+    if (settings.unread) {
+      for (const std::string& file : files) {
+        if (!matrix.needed().count(file)) std::cout << "unread " << file << '\n';
+      }
+    }
     std::vector<MatrixCase> cases = settings.all ? AllCases(files) : SampleCases(files);
     cases.erase(cases.begin());  // the untouched disc ran first
     if (!settings.only.empty()) {
