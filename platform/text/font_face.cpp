@@ -1,9 +1,13 @@
 #include "platform/text/font_face.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include FT_OUTLINE_H
 
@@ -16,8 +20,20 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::filesyst
     return nullptr;
   };
   if (library == nullptr) return fail("FreeType did not start");
+  // Read whole, not mapped as FreeType would map a file: a font file cut short or a medium
+  // taken out while the program runs cannot then end it with SIGBUS at the next glyph.
+  std::vector<FT_Byte> bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return fail(std::string("cannot be opened: ") + std::strerror(errno));
+  }
   FT_Face face = nullptr;
-  if (const FT_Error error = FT_New_Face(library, file.c_str(), 0, &face); error != 0) {
+  if (FT_Error error = FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face);
+      error != 0) {
+    // From memory a few bytes of anything fail as a read past their end, where FreeType
+    // reports the same bytes read from their file as of no known format.
+    if (error == FT_Err_Invalid_Stream_Operation) error = FT_Err_Unknown_File_Format;
     std::string why = error == FT_Err_Cannot_Open_Resource  ? "cannot be opened"
                       : error == FT_Err_Unknown_File_Format ? "not a font file"
                       : error == FT_Err_Invalid_File_Format ? "a damaged font file"
@@ -40,10 +56,11 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::filesyst
   } else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 && face->charmap == nullptr && face->num_charmaps > 0) {
     FT_Set_Charmap(face, face->charmaps[0]);
   }
-  return std::unique_ptr<FontFace>(new FontFace(face, serial, symbol != nullptr));
+  return std::unique_ptr<FontFace>(new FontFace(std::move(bytes), face, serial, symbol != nullptr));
 }
 
-FontFace::FontFace(FT_Face face, std::uint32_t serial, bool symbol) : face_(face), serial_(serial), symbol_(symbol) {}
+FontFace::FontFace(std::vector<FT_Byte> bytes, FT_Face face, std::uint32_t serial, bool symbol)
+    : bytes_(std::move(bytes)), face_(face), serial_(serial), symbol_(symbol) {}
 
 FontFace::~FontFace() { FT_Done_Face(face_); }
 

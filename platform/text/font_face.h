@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -41,8 +42,9 @@ class FontFace {
   RenderedGlyph Render(std::uint32_t glyph, bool synthetic_bold) const;
 
  private:
-  FontFace(FT_Face face, std::uint32_t serial, bool symbol);
+  FontFace(std::vector<FT_Byte> bytes, FT_Face face, std::uint32_t serial, bool symbol);
 
+  std::vector<FT_Byte> bytes_;  // the font file, which FreeType reads from for as long as the face lives
   FT_Face face_;
   std::uint32_t serial_;
   bool symbol_;

@@ -19,11 +19,12 @@ using testing::StartedProgram;
 using testing::TempDir;
 
 // A disc folder of the test's own: links to the sample disc's folders and files.
-void PutTheDiscIn(const std::filesystem::path& disc) {
+const std::filesystem::path& PutTheDiscIn(const std::filesystem::path& disc) {
   std::filesystem::create_directory(disc);
   for (const auto& entry : std::filesystem::directory_iterator(SampleDiscLocation())) {
     std::filesystem::create_symlink(entry.path(), disc / entry.path().filename());
   }
+  return disc;
 }
 
 std::vector<std::string> LinesWith(const std::string& out, const std::string& part) {
@@ -44,8 +45,6 @@ void ExpectEveryFailureNamesAFile(const std::string& out) {
 
 class RemovedDisc : public ::testing::Test {
  protected:
-  RemovedDisc() { PutTheDiscIn(disc_); }
-
   // The output from `from` on, and where it ends now.
   std::string OutputSince(std::size_t& from) {
     const std::string out = program_.Output();
@@ -55,7 +54,7 @@ class RemovedDisc : public ::testing::Test {
   }
 
   TempDir dir_;
-  const std::filesystem::path disc_ = dir_ / "disc";
+  const std::filesystem::path disc_ = PutTheDiscIn(dir_ / "disc");  // before the program starts
   StartedProgram program_{dir_, {"--drive", "--disc", disc_.string(), "--no-fallback"}};
 };
 
@@ -126,6 +125,30 @@ TEST_F(RemovedDisc, AFilmStartedMeanwhileFailsNamingItsPack) {
   EXPECT_NE(all.find("animation data1\\", all.find("close Tfvidiob\n")), std::string::npos)
       << "the questions did not go on\n" << all;
   ExpectEveryFailureNamesAFile(all);
+}
+
+// The display fonts cut to nothing under the running program (a medium whose pages are gone):
+// the faces were read whole when they were registered, so the name screen still draws the
+// typed name and the program ends cleanly, where a face mapped from its file would end it
+// with SIGBUS at the next glyph.
+TEST(CutFont, TheDisplayFontsCutShortWhileTheProgramRunsDrawOn) {
+  TempDir dir;
+  const std::filesystem::path disc = PutTheDiscIn(dir / "disc");
+  for (const char* font : {"read01.ttf", "read01b.ttf"}) {
+    std::filesystem::remove(disc / font);
+    std::filesystem::copy_file(SampleDiscLocation() / font, disc / font);
+  }
+  StartedProgram program(dir, {"--drive", "--disc", disc.string(), "--no-fallback"});
+  program.Input(testing::kSkipIntro);
+  ASSERT_TRUE(program.WaitForOutput("open TFfirst\n")) << program.Output() << program.Errors();
+  for (const char* font : {"read01.ttf", "read01b.ttf"}) std::filesystem::resize_file(disc / font, 0);
+  std::string script = "click 74 89\nwait 1200\nclick 390 148\nwait 300\ntype lpl]\nshot ";
+  script += (dir / "name.png").string();
+  script += "\nwait 100\n";
+  program.Input(script);
+  program.EndInput();
+  EXPECT_TRUE(program.EndedCleanly()) << program.Output() << program.Errors();
+  EXPECT_TRUE(std::filesystem::exists(dir / "name.png"));
 }
 
 }  // namespace
