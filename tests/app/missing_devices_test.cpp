@@ -105,9 +105,14 @@ TEST(MissingDevices, WithoutASoundDeviceTheWindowRunsSilentAndSaysSoOnce) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   TempDir dir;
+  // Under the sanitizers: SDL's X11 path leaves allocations of the system's libraries behind
+  // (libdbus, driver modules it unloads), which LeakSanitizer would report at the end.
+  std::string asan = "ASAN_OPTIONS=";
+  if (const char* given = std::getenv("ASAN_OPTIONS")) asan += given;
+  asan += ":detect_leaks=0";
   StartedProgram program(dir, {"--window", "--scale", "1"},
                          {"DISPLAY=" + display.name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
-                          "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=no-such-driver"});
+                          "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=no-such-driver", asan});
   const std::string window = "search --sync --name '^varendal$'";
   ASSERT_TRUE(display.Xdotool(window)) << program.Errors();
   std::this_thread::sleep_for(1500ms);  // the intro's film and its sound under way
