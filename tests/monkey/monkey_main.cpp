@@ -9,7 +9,9 @@
 // status 0 only when nothing went wrong.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,15 @@ std::vector<std::string> ScratchLeft(const std::filesystem::path& private_direct
   return left;
 }
 
+// SIGTERM or SIGINT ends the events, and the monkey ends with its summary. Set before the
+// program's sound layer starts, the handler stays (SDL keeps a handler it finds).
+volatile std::sig_atomic_t stop_requested = 0;
+extern "C" void OnStopSignal(int) { stop_requested = 1; }
+
+void CatchStopSignals() {
+  for (const int number : {SIGTERM, SIGINT}) std::signal(number, OnStopSignal);
+}
+
 // The program's seed of each run, told in the run's script.
 std::uint64_t ProgramSeed(std::uint64_t seed, std::uint64_t run) { return seed * 100000 + run; }
 
@@ -127,6 +138,7 @@ class Monkey {
   std::uint64_t run_ = 0;
   std::uint64_t faults_ = 0;
   std::optional<double> warm_rss_;
+  double largest_rss_ = 0;  // of the progress reports after the warm-up
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
@@ -135,7 +147,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 std::optional<std::string> Monkey::NextLine() {
-  if (next_event_ >= options_.events) return std::nullopt;
+  if (next_event_ >= options_.events || stop_requested) return std::nullopt;
   std::string line = generator_.Next();
   CurrentPosition().event = next_event_;
   watchdog_.Beat();
@@ -143,8 +155,10 @@ std::optional<std::string> Monkey::NextLine() {
   ++next_event_;
   if (next_event_ == options_.warm_up) warm_rss_ = ResidentMb();
   if (next_event_ % options_.progress_every == 0) {
-    std::cerr << "monkey: " << next_event_ << " events, program run " << run_ << ", resident " << ResidentMb()
-              << " MB, " << Seconds(start_) << " s\n";
+    const double resident = ResidentMb();
+    if (warm_rss_ && resident > largest_rss_) largest_rss_ = resident;
+    std::cerr << "monkey: " << next_event_ << " events, program run " << run_ << ", resident " << resident << " MB, "
+              << Seconds(start_) << " s\n";
   }
   return line;
 }
@@ -214,7 +228,7 @@ bool Monkey::PlayOneRun() {
 }
 
 int Monkey::Play() {
-  while (next_event_ < options_.events) {
+  while (next_event_ < options_.events && !stop_requested) {
     if (!PlayOneRun()) break;
   }
   return Summary();
@@ -231,9 +245,9 @@ int Monkey::Summary() {
   std::cout << "monkey: seed " << options_.seed << ", " << next_event_ << " events, " << run_ << " program runs, "
             << Seconds(start_) << " s\n";
   if (warm_rss_) {
-    const double growth = end_rss - *warm_rss_;
-    std::cout << "resident: " << *warm_rss_ << " MB at event " << options_.warm_up << ", " << end_rss
-              << " MB at the end (" << growth << " MB more)\n";
+    const double growth = std::max(end_rss, largest_rss_) - *warm_rss_;
+    std::cout << "resident: " << *warm_rss_ << " MB at event " << options_.warm_up << ", at most " << largest_rss_
+              << " MB after it, " << end_rss << " MB at the end (at most " << growth << " MB more)\n";
     if (options_.events >= 2 * options_.warm_up && growth > options_.rss_limit_mb) {
       std::cout << "fault: resident memory grew by more than " << options_.rss_limit_mb << " MB after warm-up\n";
       ++faults_;
@@ -246,7 +260,7 @@ int Monkey::Summary() {
   std::cout << "screens opened:\n";
   for (const auto& [name, times] : record_.opens()) std::cout << "  " << name << ' ' << times << '\n';
   if (!record_.problems().empty()) {
-    std::cout << "error boxes and driver complaints:\n";
+    std::cout << "problems (error boxes, failed or missing files, driver complaints):\n";
     for (const auto& [text, times] : record_.problems()) std::cout << "  " << times << "x " << text << '\n';
   }
   faults_ += problems;
@@ -265,6 +279,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   InstallFaultReports();
+  CatchStopSignals();
   Monkey monkey(*options);
   return monkey.Play();
 }

@@ -23,7 +23,8 @@ void RunRecord::Take(const std::string& line, std::uint64_t event) {
   const std::string what = EventOf(line);
   if (what.starts_with("open ")) {
     ++opens_[what.substr(5)];
-  } else if (what.starts_with("error ") || what.starts_with("? ")) {
+  } else if (what.starts_with("error ") || what.starts_with("? ") || what.find(" failed") != std::string::npos ||
+             what.ends_with(" missing") || what.ends_with(" opens nothing yet")) {
     if (problems_[what]++ == 0) {
       std::cerr << "monkey: at event " << event << ": " << what << '\n';
     }
