@@ -4,7 +4,9 @@
 #   replay_check.sh MONKEY PROGRAM SEED EVENTS
 set -eu
 monkey=$1 program=$2 seed=$3 events=$4
-work=$(mktemp -d "${VARENDAL_TEST_TMP:-${TMPDIR:-/tmp}}/replay-XXXXXX")
+base=${VARENDAL_TEST_TMP:-${TMPDIR:-/tmp}}
+mkdir -p "$base"
+work=$(mktemp -d "$base/replay-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 "$monkey" --seed "$seed" --events "$events" --script "$work/script" --log "$work/monkey.log" > "$work/summary"
 program_seed=$(sed -n 's/^# replay: varendal --drive --seed \([0-9]*\) .*/\1/p' "$work/script")
