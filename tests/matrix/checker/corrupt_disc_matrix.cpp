@@ -107,15 +107,15 @@ class Matrix {
   std::vector<Outcome> RunAll(const std::vector<MatrixCase>& cases) {
     std::vector<Outcome> outcomes(cases.size());
     std::atomic<std::size_t> next{0};
+    std::size_t done = 0;  // under print_
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < settings_.jobs; ++j) {
       workers.emplace_back([&] {
         for (std::size_t i; (i = next++) < cases.size();) {
           outcomes[i] = Run(cases[i], i + 1);
-          if (!outcomes[i].verdict.passed()) {
-            const std::lock_guard<std::mutex> lock(print_);
-            std::cerr << "FAIL " << CaseName(cases[i]) << ": " << outcomes[i].verdict.detail << '\n';
-          }
+          const std::lock_guard<std::mutex> lock(print_);
+          if (!outcomes[i].verdict.passed()) std::cerr << "FAIL " << CaseName(cases[i]) << ": " << outcomes[i].verdict.detail << '\n';
+          if (++done % 100 == 0) std::cerr << done << " of " << cases.size() << " cases run\n";
         }
       });
     }

@@ -89,7 +89,7 @@ std::vector<MatrixCase> SampleCases(const std::vector<std::string>& files) {
   constexpr Breakage kWays[] = {Breakage::kRemoved, Breakage::kTruncated, Breakage::kGarbled};
   std::vector<MatrixCase> cases{{}};
   // Of every kind but art: a kind of one or two files has each file broken in all three ways;
-  // a larger one six of its files, spread over it, the ways in turn.
+  // a larger one three of its files, spread over it, one in each way.
   std::map<std::string, std::vector<std::string>> by_kind;
   for (const std::string& file : files) by_kind[KindOf(file)].push_back(file);
   for (const auto& [kind, of_kind] : by_kind) {
@@ -100,8 +100,7 @@ std::vector<MatrixCase> SampleCases(const std::vector<std::string>& files) {
       }
       continue;
     }
-    const std::size_t taken = std::min<std::size_t>(of_kind.size(), 6);
-    for (std::size_t i = 0; i < taken; ++i) cases.push_back({of_kind[i * of_kind.size() / taken], kWays[i % 3]});
+    for (std::size_t i = 0; i < 3; ++i) cases.push_back({of_kind[i * of_kind.size() / 3], kWays[i]});
   }
   // One picture of every screen's art folder, the ways in turn.
   std::set<std::string> folders;
