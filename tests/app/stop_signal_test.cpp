@@ -86,7 +86,7 @@ TEST(StopSignal, EndsTheDriverWithAFilmScreenOpen) {
 // Busy with new games of the duel read ahead, each loading its picture through the scratch
 // file "~~~.jpg": the signal comes while they are under way, and no picture's file is left.
 TEST(StopSignal, EndsTheDriverBusyLoadingPictures) {
-  constexpr std::size_t kNewGames = 400;
+  constexpr std::size_t kNewGames = 1000;  // some seconds of work; the script fits in a pipe
   for (const StopCase& stop : kStops) {
     testing::TempDir dir;
     StartedProgram program(dir, {"--drive"});
