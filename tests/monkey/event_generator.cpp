@@ -181,6 +181,13 @@ void EventGenerator::QueueDrag() {
   pending_.push_back(PointCommand("up", to));
 }
 
+// The player leaves the screen alone for one to five minutes, five seconds a wait, so that
+// clocks run out and time-outs come.
+void EventGenerator::QueueIdleSpell() {
+  const int waits = Between(12, 60);
+  for (int i = 0; i < waits; ++i) pending_.push_back("wait 5000");
+}
+
 void EventGenerator::QueueRightClick() {
   const gfx::Point at = TargetPoint();
   pending_.push_back(PointCommand("down", at, true));
@@ -189,8 +196,8 @@ void EventGenerator::QueueRightClick() {
 
 std::string EventGenerator::Next() {
   if (pending_.empty()) {
-    // Per thousand events: waits 267, clicks 300, moves 120, drags 100, right clicks 20,
-    // keys 130, typed text 60, Escape 2, close requests 1.
+    // Per thousand events: waits 264, clicks 300, moves 120, drags 100, right clicks 20,
+    // keys 130, typed text 60, Escape 2, close requests 1, idle spells 3.
     const int kind = Between(0, 999);
     if (kind < 300) return PointCommand("click", TargetPoint());
     if (kind < 420) return PointCommand("move", TargetPoint());
@@ -206,6 +213,8 @@ std::string EventGenerator::Next() {
       return "key Escape";
     } else if (kind < 733) {
       return "close";
+    } else if (kind < 736) {
+      QueueIdleSpell();
     } else {
       return Wait();
     }

@@ -18,7 +18,8 @@ namespace varendal::monkey {
 // same seed and the same program give the same lines. Clicks and drags mostly land inside a
 // visible control of the screen on top (a control that answers the mouse more often than a
 // plain one), now and then anywhere; Escape and close requests are rare, so that a screen is
-// played for a while before it is left.
+// played for a while before it is left, and now and then the screen is left alone for a few
+// minutes, so that its clocks run out.
 class EventGenerator {
  public:
   explicit EventGenerator(std::uint64_t seed) : state_(seed) {}
@@ -48,6 +49,7 @@ class EventGenerator {
   std::string Typed();
   void QueueDrag();
   void QueueRightClick();
+  void QueueIdleSpell();
 
   std::uint64_t state_;
   ui::Application* app_ = nullptr;

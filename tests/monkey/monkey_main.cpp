@@ -108,6 +108,14 @@ void CatchStopSignals() {
   for (const int number : {SIGTERM, SIGINT}) std::signal(number, OnStopSignal);
 }
 
+// Under AddressSanitizer resident memory grows with the freed blocks it holds back, up to its
+// quarantine's cap and beyond with its caches: flatness is judged in the normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAllocatorKeepsFreedMemory = true;
+#else
+constexpr bool kAllocatorKeepsFreedMemory = false;
+#endif
+
 // The program's seed of each run, told in the run's script.
 std::uint64_t ProgramSeed(std::uint64_t seed, std::uint64_t run) { return seed * 100000 + run; }
 
@@ -137,8 +145,11 @@ class Monkey {
   std::uint64_t next_event_ = 0;
   std::uint64_t run_ = 0;
   std::uint64_t faults_ = 0;
+  // Resident memory as each program run has shown its first picture (the same state each
+  // time): the first such after the warm-up, and the largest.
   std::optional<double> warm_rss_;
-  double largest_rss_ = 0;  // of the progress reports after the warm-up
+  double largest_start_rss_ = 0;
+  double largest_rss_ = 0;  // of the progress reports
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
@@ -153,10 +164,9 @@ std::optional<std::string> Monkey::NextLine() {
   watchdog_.Beat();
   if (script_.is_open()) script_ << line << '\n' << std::flush;
   ++next_event_;
-  if (next_event_ == options_.warm_up) warm_rss_ = ResidentMb();
   if (next_event_ % options_.progress_every == 0) {
     const double resident = ResidentMb();
-    if (warm_rss_ && resident > largest_rss_) largest_rss_ = resident;
+    largest_rss_ = std::max(largest_rss_, resident);
     std::cerr << "monkey: " << next_event_ << " events, program run " << run_ << ", resident " << resident << " MB, "
               << Seconds(start_) << " s\n";
   }
@@ -195,7 +205,13 @@ bool Monkey::PlayOneRun() {
   });
   std::ostream out(&output);
   app::ProgramHooks hooks;
-  hooks.after_first_frame = [this](ui::Application& app) { generator_.Attach(&app); };
+  hooks.after_first_frame = [this](ui::Application& app) {
+    generator_.Attach(&app);
+    if (next_event_ < options_.warm_up) return;
+    const double resident = ResidentMb();
+    if (!warm_rss_) warm_rss_ = resident;
+    largest_start_rss_ = std::max(largest_start_rss_, resident);
+  };
 
   const std::uint64_t first = next_event_;
   int status = 0;
@@ -244,16 +260,20 @@ int Monkey::Summary() {
   }
   std::cout << "monkey: seed " << options_.seed << ", " << next_event_ << " events, " << run_ << " program runs, "
             << Seconds(start_) << " s\n";
+  std::cout << "resident: at most " << largest_rss_ << " MB at the progress reports, " << end_rss
+            << " MB at the end\n";
   if (warm_rss_) {
-    const double growth = std::max(end_rss, largest_rss_) - *warm_rss_;
-    std::cout << "resident: " << *warm_rss_ << " MB at event " << options_.warm_up << ", at most " << largest_rss_
-              << " MB after it, " << end_rss << " MB at the end (at most " << growth << " MB more)\n";
+    const double growth = largest_start_rss_ - *warm_rss_;
+    std::cout << "resident at a program run's first picture: " << *warm_rss_ << " MB at the first after event "
+              << options_.warm_up << ", at most " << largest_start_rss_ << " MB later (" << growth << " MB more)\n";
     if (options_.events >= 2 * options_.warm_up && growth > options_.rss_limit_mb) {
-      std::cout << "fault: resident memory grew by more than " << options_.rss_limit_mb << " MB after warm-up\n";
-      ++faults_;
+      if (kAllocatorKeepsFreedMemory) {
+        std::cout << "not judged: AddressSanitizer's allocator keeps freed memory (its quarantine, its caches)\n";
+      } else {
+        std::cout << "fault: resident memory grew by more than " << options_.rss_limit_mb << " MB after warm-up\n";
+        ++faults_;
+      }
     }
-  } else {
-    std::cout << "resident: " << end_rss << " MB at the end\n";
   }
   const std::vector<std::string> left = ScratchLeft(runtime_.path() / "varendal");
   std::cout << "scratch files left at the end: " << left.size() << '\n';
