@@ -4,8 +4,8 @@
 //   corrupt_disc_matrix [--all] [--jobs N] [--only TEXT] [--limit SECONDS] [--keep DIR] [--unread]
 //
 // --only runs the cases whose name ("removed wave/wave26.wav") holds TEXT; --keep keeps the
-// output, the script and the broken file of failed cases in DIR; --unread lists the files the
-// tour does not need.
+// output and the broken file of failed cases in DIR; --unread lists the files the tour does
+// not need.
 // Without --all, a fixed sample (every kind of file in each way, a picture of every screen).
 // Ends with status 0 when every case passed.
 
@@ -31,7 +31,6 @@
 #include "tests/matrix/checker/judge.h"
 #include "tests/matrix/checker/matrix_cases.h"
 #include "tests/matrix/checker/opened_files.h"
-#include "tests/matrix/checker/tour_script.h"
 
 namespace varendal::matrix {
 namespace {
@@ -86,7 +85,14 @@ class Matrix {
  public:
   Matrix(const Settings& settings, fs::path work)
       : settings_(settings), work_(std::move(work)), disc_(work_ / "disc"),
-        tour_(ReadTour(ReadText(VARENDAL_MATRIX_TOUR))) {
+        tour_(VARENDAL_MATRIX_TOUR) {
+    // Every case runs the whole tour; its last part must be the menu check the judge reads.
+    std::string marker = "\n";
+    marker += kMenuCheckMarker;
+    marker += '\n';
+    if (ReadText(tour_).find(marker) == std::string::npos) {
+      throw std::runtime_error(tour_.string() + " has no line \"" + kMenuCheckMarker + "\"");
+    }
     LinkDisc(VARENDAL_SAMPLE_DISC_DIR, disc_);
   }
 
@@ -132,13 +138,11 @@ class Matrix {
     fs::remove_all(folder);
     fs::create_directories(folder);
     MakeBrokenDisc(disc_, c, folder / "disc");
-    const fs::path script = folder / "script.drive";
-    std::ofstream(script) << CaseScript(tour_, c.file);
 
     RunRequest request;
     request.program = VARENDAL_PROGRAM;
     request.args = {"--drive", "--no-fallback", "--disc", (folder / "disc").string(), "--seed", "1"};
-    request.script = script;
+    request.script = tour_;
     request.work = folder;
     request.limit = settings_.limit;
     const CaseOutput output = RunProgram(request);
@@ -151,7 +155,6 @@ class Matrix {
       fs::create_directories(settings_.keep, error);
       fs::copy(folder / "out.txt", settings_.keep / CaseFile(number, ".out"), error);
       fs::copy(folder / "err.txt", settings_.keep / CaseFile(number, ".err"), error);
-      fs::copy(script, settings_.keep / CaseFile(number, ".drive"), error);
       // The broken file itself, to run the case again by hand.
       const fs::path broken = folder / "disc" / c.file;
       if (!c.file.empty() && fs::is_regular_file(fs::symlink_status(broken, error))) {
@@ -167,7 +170,7 @@ class Matrix {
   const Settings& settings_;
   fs::path work_;
   fs::path disc_;
-  Tour tour_;
+  fs::path tour_;
   std::set<std::string> needed_;
   std::mutex print_;
 };
