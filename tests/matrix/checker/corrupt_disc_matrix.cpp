@@ -96,9 +96,8 @@ class Matrix {
     LinkDisc(VARENDAL_SAMPLE_DISC_DIR, disc_);
   }
 
-  // The untouched disc with every extra script: whether it passes at all, and which files the
-  // tour needs: those it opens, and those its log names (the help file, which the driver
-  // only looks up).
+  // The untouched disc: whether it passes at all, and which files the tour needs: those it
+  // opens, and those its log names (the help file, which the driver only looks up).
   Outcome Baseline() {
     OpenedFiles watch(disc_);
     std::string log;
