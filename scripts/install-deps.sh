@@ -14,6 +14,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   binutils-mingw-w64-i686 xvfb xauth sox ffmpeg strace
+  xdotool
 )
 
 packages=("${build_packages[@]}")

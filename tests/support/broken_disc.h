@@ -15,9 +15,13 @@ class BrokenDisc {
   explicit BrokenDisc(const std::filesystem::path& missing, const std::string& replacement = "") {
     namespace fs = std::filesystem;
     const fs::path sample = VARENDAL_SAMPLE_DISC_DIR;
+    // A file at the disc's top level (a font, the help file) is left out of the links
+    // itself, so that a replacement is never written through a link into the sample disc.
+    const bool at_top = missing.parent_path().empty();
     for (const auto& top : fs::directory_iterator(sample)) {
       const fs::path name = top.path().filename();
-      if (name != missing.parent_path()) {
+      if (at_top && name == missing) continue;
+      if (at_top || name != missing.parent_path()) {
         fs::create_symlink(top.path(), dir_.path() / name);
         continue;
       }
