@@ -5,18 +5,20 @@
 #include <utility>
 
 #include "platform/sys/content_error.h"
+#include "platform/sys/escaped_bytes.h"
 
 namespace varendal::content {
 namespace {
 
 constexpr std::size_t kFieldWidth = 8;
 
+// A field as one printable line: a broken table's bytes go into an error box and the log.
 std::string Quoted(std::string_view field) {
   std::string out = "\"";
   for (char c : field) {
     if (c == '\r') out += "\\r";
     else if (c == '\n') out += "\\n";
-    else out += c;
+    else out += sys::EscapeBytes(std::string_view(&c, 1));
   }
   return out + "\"";
 }

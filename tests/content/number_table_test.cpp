@@ -88,6 +88,15 @@ TEST(NumberField, AcceptsLeadingZerosOrBlanksOnly) {
   }
 }
 
+TEST(NumberField, ABadFieldIsQuotedAsOnePrintableLine) {
+  try {
+    NumberTable("data2\\data016", std::string("0000\xFF\x01\r\n", 8)).NumberField(1);
+    ADD_FAILURE() << "read a broken field";
+  } catch (const sys::ContentError& error) {
+    EXPECT_NE(error.cause().find("\"0000\\xff\\x01\\r\\n\""), std::string::npos) << error.cause();
+  }
+}
+
 TEST(NumberField, PositionsOutsideTheTextAreErrors) {
   const NumberTable table("data2\\data016", "00000001");  // 10 characters with its CR LF
   EXPECT_THROW(table.NumberField(0), sys::ContentError);
