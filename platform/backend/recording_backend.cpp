@@ -1,0 +1,26 @@
+#include "platform/backend/recording_backend.h"
+
+#include <algorithm>
+
+namespace varendal::backend {
+
+std::optional<ui::InputEvent> RecordingBackend::WaitEvent(std::optional<std::uint64_t> deadline) {
+  auto event = inner_.WaitEvent(deadline);
+  if (event) Note(*event, deadline);
+  return event;
+}
+
+std::optional<ui::InputEvent> RecordingBackend::PollEvent() {
+  auto event = inner_.PollEvent();
+  if (event) Note(*event, std::nullopt);
+  return event;
+}
+
+void RecordingBackend::Note(const ui::InputEvent& event, std::optional<std::uint64_t> deadline) {
+  std::uint64_t time = inner_.Now();
+  if (deadline && time >= *deadline) time = *deadline > 0 ? *deadline - 1 : 0;
+  last_ = std::max(last_, time);
+  recorder_.Record(event, last_);
+}
+
+}  // namespace varendal::backend

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/backend/input_recorder.h"
+#include "platform/ui/backend.h"
+
+namespace varendal::backend {
+
+// A backend that hands on another one's input and records each event as it goes to the
+// program, at the program's clock time. The program dispatches an event it has taken before
+// it fires the timers that fell due meanwhile, while the driver fires every timer due up to
+// a time before the input of that time: an event taken once the deadline the program waited
+// for had passed is written just before that deadline, so that the replay keeps the order.
+class RecordingBackend final : public ui::Backend {
+ public:
+  RecordingBackend(ui::Backend& inner, InputRecorder& recorder) : inner_(inner), recorder_(recorder) {}
+
+  std::uint64_t Now() override { return inner_.Now(); }
+  std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
+  std::optional<ui::InputEvent> PollEvent() override;
+  void Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> changed) override {
+    inner_.Present(desktop, changed);
+  }
+  bool ShowsPictures() const override { return inner_.ShowsPictures(); }
+  void SetCursor(const gfx::CursorImage* cursor) override { inner_.SetCursor(cursor); }
+
+ private:
+  void Note(const ui::InputEvent& event, std::optional<std::uint64_t> deadline);
+
+  ui::Backend& inner_;
+  InputRecorder& recorder_;
+  std::uint64_t last_ = 0;  // the time the last event was written at
+};
+
+}  // namespace varendal::backend
