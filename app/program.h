@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "platform/backend/sdl_backend.h"
 #include "platform/ui/backend.h"
 
 namespace varendal::ui {
@@ -13,7 +14,11 @@ class Application;
 
 namespace varendal::app {
 
-// Runs the program with the options: the disc, the display fonts, the backend (a window, or
+// The window the options ask for: the full screen, or a window at a fixed or the largest factor.
+backend::SdlBackendOptions WindowOptions(const Options& options);
+
+// Runs the program with the options, and the user's settings file's where they leave them
+// (see settings_file.h): the disc, the display fonts, the backend (a window, or
 // the headless driver reading `in` and writing `out`), the screens, the event loop.
 // Returns the exit status.
 int RunProgram(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);

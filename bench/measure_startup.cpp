@@ -27,7 +27,8 @@ int main() {
     application.Terminate();
   };
   std::istringstream in;
-  const int status = app::RunProgram(app::ParseOptions({"--window", "--scale", "1"}), in, std::cout, std::cerr, hooks);
+  const app::Options command_line = app::ParseOptions({"--window", "--scale", "1", "--no-settings"});
+  const int status = app::RunProgram(command_line, in, std::cout, std::cerr, hooks);
   std::cout << "start-up to the first frame: " << first_frame_ms << " ms\n";
   return status;
 }

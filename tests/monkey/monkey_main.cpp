@@ -124,6 +124,8 @@ class Monkey {
   explicit Monkey(const MonkeyOptions& options)
       : options_(options), generator_(options.seed), watchdog_(options.watchdog_seconds) {
     ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+    // The settings file is looked for in a folder of the monkey's own, never the user's.
+    ::setenv("XDG_CONFIG_HOME", (runtime_ / "config").c_str(), 1);
     CurrentPosition().seed = options.seed;
   }
 

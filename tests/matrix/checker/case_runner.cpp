@@ -45,8 +45,14 @@ CaseOutput RunProgram(const RunRequest& request) {
   std::string runtime_variable = "XDG_RUNTIME_DIR=";
   runtime_variable += runtime.string();
   std::vector<std::string> env{runtime_variable};
+  // The settings file is looked for in the case's own folder, never the user's.
+  std::string config_variable = "XDG_CONFIG_HOME=";
+  config_variable += (request.work / "config").string();
+  env.push_back(config_variable);
   for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0) env.emplace_back(*e);
+    if (std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0 && std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0) {
+      env.emplace_back(*e);
+    }
   }
 
   posix_spawn_file_actions_t actions;
