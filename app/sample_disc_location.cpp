@@ -12,6 +12,10 @@ std::filesystem::path SampleDiscLocation() {
   if (!error) {
     const std::filesystem::path beside = self.parent_path() / "sample-disc";
     if (std::filesystem::is_directory(beside, error)) return beside;
+    // Installed: PREFIX/bin/varendal and PREFIX/share/varendal/sample-disc, wherever PREFIX
+    // was moved to (DESTDIR, a package).
+    const std::filesystem::path installed = self.parent_path().parent_path() / "share" / "varendal" / "sample-disc";
+    if (std::filesystem::is_directory(installed, error)) return installed;
   }
   return VARENDAL_SAMPLE_DISC_DIR;
 }

@@ -76,6 +76,13 @@ struct SingleFileStore {
 // The sample disc the program falls back on, found as the program finds it.
 std::filesystem::path SampleDisc() {
   if (const char* env = std::getenv("VARENDAL_SAMPLE_DISC"); env && *env) return env;
+  // Installed: PREFIX/bin/varendal-content beside PREFIX/share/varendal/sample-disc.
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = self.parent_path().parent_path() / "share" / "varendal" / "sample-disc";
+    if (std::filesystem::is_directory(installed, error)) return installed;
+  }
   return VARENDAL_SAMPLE_DISC_DIR;
 }
 
