@@ -13,6 +13,7 @@
 #include "content/help_file.h"
 #include "tools/help/help_viewer.h"
 #include "tools/help/help_viewer_arguments.h"
+#include "tools/help/help_viewer_topic.h"
 
 int main(int argc, char** argv) {
   using namespace varendal;
@@ -30,9 +31,7 @@ int main(int argc, char** argv) {
     std::ifstream in(args.help_file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + args.help_file);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto topics = content::ParseHelpFile(bytes, args.help_file);
-    const auto topic = topics.find(args.topic);
-    if (topic == topics.end()) throw std::runtime_error(args.help_file + ": no topic " + args.topic);
+    const content::HelpTopic topic = help::LoadHelpTopic(bytes, args.help_file, args.topic);
 
     backend::SdlBackendOptions window;
     window.window = true;
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
     window.scale = args.scale;
     backend::SdlBackend backend(window);
     ui::Application app(backend, fonts);
-    app.CreateForm<help::THelpViewer>(topic->second).Show();
+    app.CreateForm<help::THelpViewer>(topic).Show();
     app.Run();
   } catch (const std::exception& error) {
     std::cerr << "varendal-help: " << error.what() << '\n';

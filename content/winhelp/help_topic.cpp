@@ -1,0 +1,65 @@
+#include "content/winhelp/help_topic.h"
+
+#include <algorithm>
+
+#include "content/winhelp/context.h"
+#include "content/winhelp/file_system.h"
+#include "content/winhelp/phrases.h"
+#include "content/winhelp/system_file.h"
+#include "content/winhelp/topic_file.h"
+#include "platform/sys/content_error.h"
+
+namespace varendal::content::winhelp {
+namespace {
+
+// A paragraph's strings are cut where its formatting changes (a font, a link); shown as one
+// line they join up again.
+std::string JoinStrings(std::string_view strings) {
+  std::string line(strings);
+  line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
+  return line;
+}
+
+[[noreturn]] void NoTopic(const std::string& name, const std::string& context, const char* why) {
+  std::string cause = "no topic ";
+  cause += context;
+  cause += why;
+  throw sys::ContentError(name, cause);
+}
+
+}  // namespace
+
+HelpTopic ReadWinHelpTopic(std::string_view bytes, const std::string& name, const std::string& context) {
+  const FileSystem files(bytes, name);
+  const SystemInfo system = ReadSystemFile(files.Get("|SYSTEM"), name);
+  PhraseTable phrases;
+  if (const auto table = files.Find("|Phrases")) {
+    phrases.present = true;
+    phrases.phrases = ReadPhrases(*table, name);
+  }
+  phrases.hall = files.Find("|PhrIndex").has_value();
+
+  const std::uint32_t hash = ContextHash(context, name);
+  const auto offset = FindContext(files.Get("|CONTEXT"), hash, name);
+  if (!offset) NoTopic(name, context, ": the file has no such context string");
+  const std::vector<TopicRecord> records = ReadTopicRecords(files.Get("|TOPIC"), system, phrases, name);
+
+  // The topic is the one whose header is at the offset, or else the last one before it:
+  // the offset may point into the topic.
+  auto header = records.end();
+  for (auto record = records.begin(); record != records.end(); ++record) {
+    if (record->type == kTopicHeaderRecord && record->topic_offset <= *offset) header = record;
+  }
+  if (header == records.end()) NoTopic(name, context, ": its offset lies before the first topic");
+
+  HelpTopic topic;
+  const std::string_view strings = header->strings;
+  topic.title = std::string(strings.substr(0, strings.find('\0')));
+  if (topic.title.empty()) topic.title = system.title;
+  for (auto record = header + 1; record != records.end() && record->type != kTopicHeaderRecord; ++record) {
+    topic.lines.push_back(JoinStrings(record->strings));
+  }
+  return topic;
+}
+
+}  // namespace varendal::content::winhelp

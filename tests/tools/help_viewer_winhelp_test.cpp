@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "content/help_file.h"
+#include "platform/sys/content_error.h"
+#include "platform/ui/label.h"
+#include "tests/content/winhelp_writer.h"
+#include "tests/ui/ui_harness.h"
+#include "tools/help/help_viewer.h"
+#include "tools/help/help_viewer_topic.h"
+
+namespace varendal::help {
+namespace {
+
+namespace writer = varendal::testing::winhelp;
+
+// A WinHelp file, told by its magic, shows its topic in the viewer as the program's own help
+// text does; the program's own format is read as before.
+TEST(HelpViewerWinHelp, ShowsTheTopicOfAWinHelpFile) {
+  writer::Options options;
+  options.lz77 = true;
+  options.phrases = {"\xC7\xE1"};
+  const std::string file = writer::HelpFile(
+      {{"cs01", "\xC7\xE1\xE3\xD3\xC7\xC8\xDE\xC9", {"\xC7\xE1\xD3\xC4\xC7\xE1 \xC7\xE1\xC3\xE6\xE1", "line two"}},
+       {"cs06", "other", {"other text"}}},
+      options);
+  const content::HelpTopic topic = LoadHelpTopic(file, "VARENDAL.HLP", "cs01");
+  varendal::testing::UiHarness ui;
+  THelpViewer& viewer = ui.app.CreateForm<THelpViewer>(topic);
+  viewer.Show();
+  EXPECT_EQ(viewer.FindAs<ui::Label>("Title")->caption(), "\xC7\xE1\xE3\xD3\xC7\xC8\xDE\xC9");
+  EXPECT_EQ(viewer.FindAs<ui::Label>("Text")->caption(), "\xC7\xE1\xD3\xC4\xC7\xE1 \xC7\xE1\xC3\xE6\xE1\r\nline two");
+
+  const std::string own = content::WriteHelpFile({{"cs06", {"own", {"own text"}}}});
+  EXPECT_EQ(LoadHelpTopic(own, "VARENDAL.HLP", "cs06").lines, (std::vector<std::string>{"own text"}));
+}
+
+TEST(HelpViewerWinHelp, AMissingTopicOrBrokenFileIsAContentErrorNamingTheFile) {
+  const std::string file = writer::HelpFile({{"cs01", "t", {"x"}}});
+  const std::string own = content::WriteHelpFile({{"cs06", {"own", {}}}});
+  for (const auto& [bytes, says] : {std::pair{file, "no topic cs02"}, std::pair{own, "no topic cs02"},
+                                    std::pair{file.substr(0, 40), "lies outside the file"}}) {
+    try {
+      LoadHelpTopic(bytes, "VARENDAL.HLP", "cs02");
+      ADD_FAILURE() << says;
+    } catch (const sys::ContentError& error) {
+      EXPECT_EQ(error.file(), "VARENDAL.HLP");
+      EXPECT_NE(error.cause().find(says), std::string::npos) << error.cause();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varendal::help
