@@ -17,7 +17,7 @@ std::optional<ui::InputEvent> RecordingBackend::PollEvent() {
 }
 
 void RecordingBackend::Note(const ui::InputEvent& event, std::optional<std::uint64_t> deadline) {
-  std::uint64_t time = inner_.Now();
+  std::uint64_t time = Now();
   if (deadline && time >= *deadline) time = *deadline > 0 ? *deadline - 1 : 0;
   last_ = std::max(last_, time);
   recorder_.Record(event, last_);

@@ -13,11 +13,14 @@ namespace varendal::backend {
 // it fires the timers that fell due meanwhile, while the driver fires every timer due up to
 // a time before the input of that time: an event taken once the deadline the program waited
 // for had passed is written just before that deadline, so that the replay keeps the order.
+// Its clock starts at 0 when it is made, as the driver's does: the time the window took to
+// open is not the program's.
 class RecordingBackend final : public ui::Backend {
  public:
-  RecordingBackend(ui::Backend& inner, InputRecorder& recorder) : inner_(inner), recorder_(recorder) {}
+  RecordingBackend(ui::Backend& inner, InputRecorder& recorder)
+      : inner_(inner), recorder_(recorder), origin_(inner.Now()) {}
 
-  std::uint64_t Now() override { return inner_.Now(); }
+  std::uint64_t Now() override { return inner_.Now() - origin_; }
   std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
   std::optional<ui::InputEvent> PollEvent() override;
   void Present(const gfx::Bitmap& desktop, std::span<const gfx::Rect> changed) override {
@@ -31,6 +34,7 @@ class RecordingBackend final : public ui::Backend {
 
   ui::Backend& inner_;
   InputRecorder& recorder_;
+  std::uint64_t origin_;
   std::uint64_t last_ = 0;  // the time the last event was written at
 };
 

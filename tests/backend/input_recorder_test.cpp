@@ -96,6 +96,7 @@ TEST(InputRecorder, BeginsWithTheSeedAsADriverCommand) {
 // timers due then: the replay must have it just before that deadline.
 TEST(RecordingBackend, WritesAnInputTakenLateJustBeforeTheDeadline) {
   HeadlessBackend inner;
+  inner.Advance(40);  // the clock starts when the recorder comes in
   std::ostringstream out;
   InputRecorder recorder(out);
   RecordingBackend recording(inner, recorder);
@@ -106,6 +107,7 @@ TEST(RecordingBackend, WritesAnInputTakenLateJustBeforeTheDeadline) {
   ASSERT_TRUE(recording.WaitEvent(400));   // late: at 399
   ASSERT_TRUE(recording.WaitEvent(1000));  // in time: at 500
   ASSERT_TRUE(recording.PollEvent());      // inside a handler: at the clock's time
+  EXPECT_EQ(recording.Now(), 500u);
   EXPECT_EQ(out.str(), "wait 399\nmove 1 1\nwait 101\nmove 2 2\nmove 3 3\n");
 }
 
