@@ -27,18 +27,30 @@ int main(int argc, char** argv) {
   text::FontLibrary fonts;
   if (args.font) fonts.RegisterFontFile(*args.font, "Read01", false);
   if (args.bold_font) fonts.RegisterFontFile(*args.bold_font, "Read01", true);
+  // A help file that cannot be read, is broken or lacks the topic is said in the viewer's
+  // window (the toolkit's error box) as well as on the standard error.
+  content::HelpTopic topic;
+  std::string failure;
   try {
     std::ifstream in(args.help_file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + args.help_file);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const content::HelpTopic topic = help::LoadHelpTopic(bytes, args.help_file, args.topic);
-
+    topic = help::LoadHelpTopic(bytes, args.help_file, args.topic);
+  } catch (const std::exception& error) {
+    failure = error.what();
+    std::cerr << "varendal-help: " << failure << '\n';
+  }
+  try {
     backend::SdlBackendOptions window;
     window.window = true;
     window.fullscreen = false;
     window.scale = args.scale;
     backend::SdlBackend backend(window);
     ui::Application app(backend, fonts);
+    if (!failure.empty()) {
+      app.ShowError(failure);
+      return 1;
+    }
     app.CreateForm<help::THelpViewer>(topic).Show();
     app.Run();
   } catch (const std::exception& error) {
