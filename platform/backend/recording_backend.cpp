@@ -5,7 +5,8 @@
 namespace varendal::backend {
 
 std::optional<ui::InputEvent> RecordingBackend::WaitEvent(std::optional<std::uint64_t> deadline) {
-  auto event = inner_.WaitEvent(deadline);
+  // The deadline is on this clock; the inner backend waits on its own.
+  auto event = inner_.WaitEvent(deadline ? std::optional(*deadline + origin_) : std::nullopt);
   if (event) Note(*event, deadline);
   return event;
 }

@@ -111,5 +111,21 @@ TEST(RecordingBackend, WritesAnInputTakenLateJustBeforeTheDeadline) {
   EXPECT_EQ(out.str(), "wait 399\nmove 1 1\nwait 101\nmove 2 2\nmove 3 3\n");
 }
 
+// Its clock starts when it is made, and the program's deadlines are waited for on that clock.
+TEST(RecordingBackend, WaitsForTheProgramsDeadlineOnItsOwnClock) {
+  HeadlessBackend inner([](HeadlessBackend& backend) {
+    backend.Wait(1000);
+    return true;
+  });
+  inner.Advance(40);
+  std::ostringstream out;
+  InputRecorder recorder(out);
+  RecordingBackend recording(inner, recorder);
+  EXPECT_EQ(recording.Now(), 0u);
+  for (int step = 0; step < 3; ++step) EXPECT_FALSE(recording.WaitEvent(100));  // the script's step, then the wait
+  EXPECT_EQ(recording.Now(), 100u);
+  EXPECT_EQ(inner.Now(), 140u);
+}
+
 }  // namespace
 }  // namespace varendal::backend
