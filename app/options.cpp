@@ -6,7 +6,7 @@ namespace varendal::app {
 
 const char* const kUsage =
     "usage: varendal [--disc DIR]... [--no-fallback] [--window] [--scale N] [--mute] [--drive]\n"
-    "                [--seed N] [--check] [--help] [--version]\n"
+    "                [--seed N] [--check] [--no-settings] [--help] [--version]\n"
     "  --disc DIR      read the disc from DIR (a copy of a disc, or a folder with some of its\n"
     "                  files); may be given several times, searched in order, then the sample disc\n"
     "  --no-fallback   do not fall back on the sample disc\n"
@@ -15,7 +15,10 @@ const char* const kUsage =
     "  --mute          no sound output (effects are still read)\n"
     "  --drive         no window: read driver commands from standard input (see README)\n"
     "  --seed N        seed the random source\n"
+    "  --record FILE   write every input of the window to FILE, replayed by --drive < FILE\n"
+    "  --log FILE      write what happens (screens, effects, messages) to FILE as well\n"
     "  --check         print which disc folder serves each content file, then end\n"
+    "  --no-settings   leave the settings file (~/.config/varendal/varendal.conf) out\n"
     "  --help          this text\n"
     "  --version       the program's version\n";
 
@@ -56,8 +59,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.seed = static_cast<std::uint64_t>(WholeNumber(args, i, arg, 0, 2147483647));
     } else if (arg == "--mute") {
       options.mute = true;
+    } else if (arg == "--record" || arg == "--log") {
+      if (i + 1 >= args.size()) throw OptionsError{arg + " needs a file"};
+      (arg == "--record" ? options.record : options.log) = args[++i];
     } else if (arg == "--check") {
       options.check = true;
+    } else if (arg == "--no-settings") {
+      options.no_settings = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -65,6 +73,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else {
       throw OptionsError{"unknown option " + arg};
     }
+  }
+  if (options.drive && !options.record.empty()) {
+    throw OptionsError{"--record is for the window; the driver's input is already a script"};
   }
   return options;
 }

@@ -17,6 +17,9 @@ struct Options {
   bool check = false;                        // --check: tell which folder serves each disc file
   bool mute = false;                         // --mute: no sound output
   std::optional<std::uint64_t> seed;         // --seed N
+  std::filesystem::path record;              // --record FILE: write the window's input as a driver script
+  std::filesystem::path log;                 // --log FILE: write the event log to FILE as well
+  bool no_settings = false;                  // --no-settings: leave the user's settings file out
   bool help = false;
   bool version = false;
 };

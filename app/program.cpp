@@ -1,11 +1,15 @@
 #include "app/program.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,9 +17,11 @@
 #include "app/disc_check.h"
 #include "app/game_screens.h"
 #include "app/sample_disc_location.h"
+#include "app/settings_file.h"
 #include "competition/competition_state.h"
 #include "platform/backend/driver.h"
 #include "platform/backend/headless_backend.h"
+#include "platform/backend/recording_backend.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/media/effect_player.h"
 #include "platform/media/media_player.h"
@@ -69,8 +75,17 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   return RunProgram(options, in, out, err, {});
 }
 
-int RunProgram(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+backend::SdlBackendOptions WindowOptions(const Options& options) {
+  backend::SdlBackendOptions window;
+  window.window = options.window || options.scale > 0;
+  window.fullscreen = !window.window;
+  window.scale = options.scale;
+  return window;
+}
+
+int RunProgram(const Options& command_line, std::istream& in, std::ostream& out, std::ostream& err,
                const ProgramHooks& hooks) {
+  const Options options = WithSettingsFile(command_line, err);
   const sys::Disc disc(DiscFolders(options, SampleDiscLocation()));
   if (options.check) {
     PrintDiscCheck(disc, out);
@@ -91,10 +106,7 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     headless = made.get();
     backend = std::move(made);
   } else {
-    backend::SdlBackendOptions window;
-    window.window = options.window || options.scale > 0;
-    window.fullscreen = !window.window;
-    window.scale = options.scale;
+    const backend::SdlBackendOptions window = WindowOptions(options);
     try {
       backend = hooks.make_window ? hooks.make_window() : std::make_unique<backend::SdlBackend>(window);
     } catch (const backend::NoDisplayError& error) {
@@ -107,10 +119,30 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
     }
   }
 
-  ui::Application app(*backend, fonts);
+  // --record: the window's input reaches the program through the recorder; --log: the
+  // event log goes to a file too. Both outlive the program's forms, which log as they go.
+  std::ofstream record_file;
+  std::ofstream log_file;
+  for (auto [file, path, what] : {std::tuple{&record_file, &options.record, "the recording"},
+                                  std::tuple{&log_file, &options.log, "the log"}}) {
+    if (path->empty()) continue;
+    file->open(*path, std::ios::out | std::ios::trunc);
+    if (!*file) {
+      err << "varendal: cannot write " << what << " " << path->string() << ": " << std::strerror(errno) << '\n';
+      return 1;
+    }
+  }
+  std::unique_ptr<backend::InputRecorder> recorder;
+  std::unique_ptr<backend::RecordingBackend> recording;
+  if (record_file.is_open()) {
+    recorder = std::make_unique<backend::InputRecorder>(record_file);
+    recording = std::make_unique<backend::RecordingBackend>(*backend, *recorder);
+  }
+  ui::Application app(recording ? *recording : *backend, fonts);
   media::EffectPlayer effects(options.drive || options.mute);
   const std::uint64_t seed = options.seed ? *options.seed : static_cast<std::uint64_t>(std::random_device{}());
   shell::Shell shell(app, disc, effects, seed);
+  if (recorder) recorder->Begin(seed);
   RegisterGameScreens(shell);
   competition::CompetitionState competition;  // lives for the whole run
   RegisterCompetitionScreens(shell, competition);
@@ -125,6 +157,13 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
       if (auto failed = shell::LaunchHelpViewer(file, topic, viewer)) {
         app.Log("help failed: " + *failed);
       }
+    };
+  }
+
+  if (log_file.is_open()) {
+    app.log().on_entry = [printed = app.log().on_entry, &log_file](const ui::EventLog::Entry& entry) {
+      if (printed) printed(entry);
+      log_file << entry.time << ' ' << entry.text << '\n' << std::flush;
     };
   }
 
@@ -154,6 +193,7 @@ int RunProgram(const Options& options, std::istream& in, std::ostream& out, std:
   // scratch copy is still there.
   if (!shell.scratch().dir.empty()) sys::RemoveScratchFile(shell.scratch().File("~~~.mpg"));
   if (headless) out << app.Now() << " end\n" << std::flush;
+  if (log_file.is_open()) log_file << app.Now() << " end\n" << std::flush;
   fonts.WithdrawFontFiles();
   return 0;
 }

@@ -6,9 +6,10 @@
 
 The program may read its disc folders, its private directory (the scratch files and the
 single-copy lock, under $XDG_RUNTIME_DIR, here a fresh temporary folder), its own folder
-(where it looks for the sample disc) and the system's own files (shared libraries, the
-substitute face, /proc and /sys); it may write only in its private directory. Anything else
-is listed and the script ends with status 1. Status 77 when strace is missing.
+(where it looks for the sample disc), its settings file (under $XDG_CONFIG_HOME, here a
+fresh temporary folder too, and that one path only) and the system's own files (shared
+libraries, the substitute face, /proc and /sys); it may write only in its private directory.
+Anything else is listed and the script ends with status 1. Status 77 when strace is missing.
 """
 
 import argparse
@@ -97,7 +98,12 @@ def main():
         runtime = os.path.join(scratch, "runtime")
         os.mkdir(runtime, 0o700)
         trace = options.trace or os.path.join(scratch, "trace.txt")
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        config = os.path.join(scratch, "config")
+        settings = os.path.join(config, "varendal", "varendal.conf")
+        os.makedirs(os.path.dirname(settings))
+        with open(settings, "w", encoding="utf-8") as written:
+            written.write("# the file-access tour's settings: none, the file is only read\n")
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config)
         env.pop("SDL_AUDIODRIVER", None)
         with open(options.tour, "rb") as tour:
             run = subprocess.run(["strace", "-f", "-qq", "-e", "trace=file", "-o", trace, program, "--drive",
@@ -109,7 +115,10 @@ def main():
         # The runtime folder itself is looked at as the private directory is made in it, and a
         # library looks there for the session bus.
         allowed = [disc, os.path.join(runtime, "varendal"), program, os.path.dirname(program)]
-        allowed_exact = [runtime, os.path.join(runtime, "bus")]
+        allowed_exact = [runtime, os.path.join(runtime, "bus"), settings]
+        # Where the sample disc of an installed program lies (../share/varendal/sample-disc from
+        # its folder) is looked at, whether or not it is there.
+        allowed_exact.append(os.path.join(os.path.dirname(os.path.dirname(program)), "share", "varendal", "sample-disc"))
         reads, writes, problems = judge(lines, allowed, allowed_exact, os.path.join(runtime, "varendal"),
                                         os.getcwd())
         left = sorted(set(os.listdir(os.path.join(runtime, "varendal"))) - {"varendal.lock"}) \

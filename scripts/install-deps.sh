@@ -15,6 +15,7 @@ test_packages=(
   clang libclang-rt-14-dev
   binutils-mingw-w64-i686 xvfb xauth sox ffmpeg strace
   xdotool
+  dpkg-dev desktop-file-utils appstream groff-base man-db
 )
 
 packages=("${build_packages[@]}")

@@ -71,11 +71,20 @@ class ProgramRun {
   static std::size_t Count(const std::string& out, const std::string& event) { return TimesOf(out, event).size(); }
 
   const std::filesystem::path& runtime() const { return runtime_.path(); }
+  // The run's settings file, in a config folder of the test's own (none until written).
+  std::filesystem::path WriteSettings(const std::string& text) const {
+    return config_.dir.Write("varendal/varendal.conf", text);
+  }
   int status = -1;
   std::string errors;
 
  private:
   TempDir runtime_;
+  // The settings file is looked for here, never in the user's own config folder.
+  struct ConfigHome {
+    ConfigHome() { ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1); }
+    TempDir dir;
+  } config_;
 };
 
 }  // namespace varendal::testing

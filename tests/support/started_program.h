@@ -66,7 +66,12 @@ class StartedProgram {
     std::filesystem::create_directories(dir / "runtime");
     std::string runtime = "XDG_RUNTIME_DIR=";
     runtime += (dir / "runtime").string();
-    std::vector<std::string> env = Environment(env_given, runtime);
+    // The settings file is looked for in a folder of the test's own, never the user's.
+    std::vector<std::string> given = env_given;
+    std::string config = "XDG_CONFIG_HOME=";
+    config += (dir / "config").string();
+    given.push_back(config);
+    std::vector<std::string> env = Environment(given, runtime);
     const int status = ::posix_spawnp(&pid_, args.front().c_str(), &actions, nullptr, Pointers(args).data(),
                                       Pointers(env).data());
     posix_spawn_file_actions_destroy(&actions);
