@@ -47,23 +47,17 @@ TEST(MissingDevices, WithoutASoundDeviceTheWindowRunsSilentAndSaysSoOnce) {
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   TempDir dir;
   StartedProgram program(dir, {"--window", "--scale", "1"}, display.WindowEnvironment("no-such-driver"));
-  const std::string window = "search --sync --name '^varendal$'";
-  ASSERT_TRUE(display.Xdotool(window)) << program.Errors();
+  ASSERT_TRUE(display.InProgramWindow("")) << program.Errors();
   std::this_thread::sleep_for(1500ms);  // the intro's film and its sound under way
-  const auto at = [&](const char* where) {
-    std::string command = window;
-    command += " mousemove --window %1 ";
-    command += where;
-    return command;
-  };
-  ASSERT_TRUE(display.Xdotool(at("320 240") + " key Escape"));
+  const auto at = VirtualDisplay::PointerAt;
+  ASSERT_TRUE(display.InProgramWindow(at("320 240") + " key Escape"));
   std::this_thread::sleep_for(1000ms);
   ASSERT_TRUE(display.Capture(dir / "menu.png"));
   for (const char* entry : {"454 63", "361 177"}) {
-    ASSERT_TRUE(display.Xdotool(at(entry) + " click 1"));
+    ASSERT_TRUE(display.InProgramWindow(at(entry) + " click 1"));
     std::this_thread::sleep_for(2000ms);
     ASSERT_TRUE(display.Capture(dir / "entry.png"));
-    ASSERT_TRUE(display.Xdotool(at("320 240") + " key Escape"));
+    ASSERT_TRUE(display.InProgramWindow(at("320 240") + " key Escape"));
     std::this_thread::sleep_for(700ms);
     // The entry's screen stood where the menu was: the clicks and keys reached the program.
     const gfx::Bitmap menu = gfx::ReadPng(dir / "menu.png", "menu.png");

@@ -67,16 +67,11 @@ TEST(RecordReplay, TheDriverReplaysAWindowSessionToTheSameScreensEffectsAndMessa
   {
     StartedProgram program(dir, {"--window", "--scale", "1", "--record", recording.string(), "--log", window_log.string()},
                            display.WindowEnvironment("dummy"));
-    const std::string window = "search --sync --name '^varendal$'";
-    ASSERT_TRUE(display.Xdotool(window)) << program.Errors();
+    ASSERT_TRUE(display.InProgramWindow("")) << program.Errors();
     std::this_thread::sleep_for(1500ms);
-    const auto at = [&](const char* where) {
-      std::string command = " mousemove --window %1 ";
-      command += where;
-      return command;
-    };
+    const auto at = VirtualDisplay::PointerAt;
     const auto run = [&](const std::string& commands, std::chrono::milliseconds after) {
-      ASSERT_TRUE(display.Xdotool(window + commands)) << commands;
+      ASSERT_TRUE(display.InProgramWindow(commands)) << commands;
       std::this_thread::sleep_for(after);
     };
     run(at("320 240") + " key Escape", 1000ms);

@@ -78,6 +78,21 @@ class VirtualDisplay {
   // ":N", or "" when no server could be started.
   const std::string& name() const { return name_; }
 
+  // xdotool's words that wait for the program's window and then name it as %1.
+  static constexpr const char* kProgramWindow = "search --sync --name '^varendal$'";
+  // The words that put the pointer at `where` ("X Y") of the program's window.
+  static std::string PointerAt(const char* where) {
+    std::string words = " mousemove --window %1 ";
+    words += where;
+    return words;
+  }
+  // Runs xdotool on the program's window (found first, as %1); whether it succeeded.
+  bool InProgramWindow(const std::string& commands) const {
+    std::string words = kProgramWindow;
+    words += commands;
+    return Xdotool(words);
+  }
+
   // Runs xdotool on this display; whether it succeeded.
   bool Xdotool(const std::string& commands) const {
     std::string line = "DISPLAY=";
