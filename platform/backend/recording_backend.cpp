@@ -7,20 +7,18 @@ namespace varendal::backend {
 std::optional<ui::InputEvent> RecordingBackend::WaitEvent(std::optional<std::uint64_t> deadline) {
   // The deadline is on this clock; the inner backend waits on its own.
   auto event = inner_.WaitEvent(deadline ? std::optional(*deadline + origin_) : std::nullopt);
-  if (event) Note(*event, deadline);
+  if (event) Note(*event);
   return event;
 }
 
 std::optional<ui::InputEvent> RecordingBackend::PollEvent() {
   auto event = inner_.PollEvent();
-  if (event) Note(*event, std::nullopt);
+  if (event) Note(*event);
   return event;
 }
 
-void RecordingBackend::Note(const ui::InputEvent& event, std::optional<std::uint64_t> deadline) {
-  std::uint64_t time = Now();
-  if (deadline && time >= *deadline) time = *deadline > 0 ? *deadline - 1 : 0;
-  last_ = std::max(last_, time);
+void RecordingBackend::Note(const ui::InputEvent& event) {
+  last_ = std::max(last_, Now());
   recorder_.Record(event, last_);
 }
 

@@ -9,12 +9,10 @@
 namespace varendal::backend {
 
 // A backend that hands on another one's input and records each event as it goes to the
-// program, at the program's clock time. The program dispatches an event it has taken before
-// it fires the timers that fell due meanwhile, while the driver fires every timer due up to
-// a time before the input of that time: an event taken once the deadline the program waited
-// for had passed is written just before that deadline, so that the replay keeps the order.
-// Its clock starts at 0 when it is made, as the driver's does: the time the window took to
-// open is not the program's.
+// program, at the program's clock time. The program runs the timers that fell due before an
+// event it takes ahead of it, as the driver does on its way to the input's time, so the
+// replay keeps the order. Its clock starts at 0 when it is made, as the driver's does: the
+// time the window took to open is not the program's.
 class RecordingBackend final : public ui::Backend {
  public:
   RecordingBackend(ui::Backend& inner, InputRecorder& recorder)
@@ -30,7 +28,7 @@ class RecordingBackend final : public ui::Backend {
   void SetCursor(const gfx::CursorImage* cursor) override { inner_.SetCursor(cursor); }
 
  private:
-  void Note(const ui::InputEvent& event, std::optional<std::uint64_t> deadline);
+  void Note(const ui::InputEvent& event);
 
   ui::Backend& inner_;
   InputRecorder& recorder_;

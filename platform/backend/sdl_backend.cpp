@@ -66,7 +66,7 @@ void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_Destr
 void SdlBackend::RendererDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void SdlBackend::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), start_(SDL_GetTicks64()) {
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
   bool windowed = options.window || !options.fullscreen || options.scale > 0;
   int scale = WindowScale();
   int width = kDesktopWidth * scale;
@@ -130,7 +130,7 @@ void SdlBackend::ToggleFullscreen() {
   frame_stale_ = true;
 }
 
-std::uint64_t SdlBackend::Now() { return SDL_GetTicks64() - start_; }
+std::uint64_t SdlBackend::Now() { return start_ ? SDL_GetTicks64() - *start_ : 0; }
 
 void SdlBackend::Handle(const SDL_Event& event) {
   if (IsFullscreenToggle(event)) {
@@ -153,6 +153,7 @@ std::optional<ui::InputEvent> SdlBackend::TakePending() {
 }
 
 std::optional<ui::InputEvent> SdlBackend::WaitEvent(std::optional<std::uint64_t> deadline) {
+  if (!start_) start_ = SDL_GetTicks64();
   for (;;) {
     if (auto event = TakePending()) return event;
     SDL_Event sdl;
@@ -170,6 +171,7 @@ std::optional<ui::InputEvent> SdlBackend::WaitEvent(std::optional<std::uint64_t>
 }
 
 std::optional<ui::InputEvent> SdlBackend::PollEvent() {
+  if (!start_) start_ = SDL_GetTicks64();
   for (;;) {
     if (auto event = TakePending()) return event;
     SDL_Event sdl;

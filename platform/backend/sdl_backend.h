@@ -45,6 +45,9 @@ class SdlBackend final : public ui::Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
+  // Real time, from when the program first asks for input: the start-up (the fonts, the first
+  // screens, the sound device) takes no time on this clock, as on the virtual clock, so that
+  // the first screen's timers run from the same origin in the window and in a replay.
   std::uint64_t Now() override;
   std::optional<ui::InputEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
   std::optional<ui::InputEvent> PollEvent() override;
@@ -81,7 +84,7 @@ class SdlBackend final : public ui::Backend {
 
   SdlBackendOptions options_;
   VideoSubsystem video_;
-  std::uint64_t start_ = 0;
+  std::optional<std::uint64_t> start_;  // SDL's ticks when the clock started
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SDL_Texture, TextureDeleter> texture_;

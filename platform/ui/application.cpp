@@ -155,11 +155,16 @@ void Application::Run() {
 }
 
 void Application::ProcessMessages() {
-  while (auto event = NextEvent(false)) Dispatch(*event);
+  beat_.reset();  // a long handler that lets the loop run goes on the real clock
+  while (auto event = NextEvent(false)) {
+    FireDueTimers();
+    Dispatch(*event);
+  }
   RunDueWork();
 }
 
 void Application::ProcessMessagesKeepingInput() {
+  beat_.reset();
   while (auto event = backend_.PollEvent()) {
     if (event->kind == InputEvent::Kind::kRedraw) {
       Dispatch(*event);
@@ -208,11 +213,20 @@ void Application::RunModal(Form& form) {
 }
 
 void Application::Step(bool wait) {
+  beat_.reset();
   ReapReleasedForms();
   UpdateActivation();
   Repaint();
   UpdateCursor();
-  if (const std::optional<InputEvent> event = NextEvent(wait)) Dispatch(*event);
+  if (const std::optional<InputEvent> event = NextEvent(wait)) {
+    const std::uint64_t taken = backend_.Now();
+    // The timers that fell due before the input came run before it, as on the virtual clock,
+    // where time stops at each deadline on its way to the input.
+    FireDueTimers();
+    beat_ = taken;
+    Dispatch(*event);
+    beat_.reset();
+  }
   FireDueTimers();
   UpdateHint();
 }
@@ -233,7 +247,8 @@ std::optional<std::uint64_t> Application::NextDeadline() const {
 }
 
 void Application::FireDueTimers() {
-  const std::uint64_t now = Now();
+  beat_.reset();
+  const std::uint64_t now = backend_.Now();
   std::vector<Timer*> due;
   for (Timer* timer : timers_) {
     if (timer->running() && timer->OnTimer && timer->due() <= now) due.push_back(timer);
@@ -243,11 +258,15 @@ void Application::FireDueTimers() {
     // An earlier handler may have stopped, removed or rescheduled this one.
     if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
     if (!timer->running() || !timer->OnTimer || timer->due() > now) continue;
-    timer->due_ = now + timer->interval();
+    const std::uint64_t was_due = timer->due();
+    const bool on_beat = now - was_due < timer->interval();
+    timer->due_ = (on_beat ? was_due : now) + timer->interval();
+    if (on_beat) beat_ = was_due;
     Guarded(timer->form(), [&] {
       auto handler = timer->OnTimer;  // the handler may replace itself
       handler(*timer);
     });
+    beat_.reset();
   }
 }
 

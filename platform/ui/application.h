@@ -51,7 +51,12 @@ class Application {
   Backend& backend() { return backend_; }
   gfx::FontRenderer& fonts() { return fonts_; }
   EventLog& log() { return log_; }
-  std::uint64_t Now() { return backend_.Now(); }
+  // The clock. A handler reads the time its input came, or the time its timer was due when
+  // the timer fired a little late: what it starts (a timer, a film) is timed from there, as on
+  // the virtual clock, where time stands still while a handler runs; so a session in the
+  // window keeps the times its replay keeps. A handler that lets the loop run
+  // (ProcessMessages, a modal screen) reads the real time from then on.
+  std::uint64_t Now() { return beat_ ? *beat_ : backend_.Now(); }
   void Log(std::string text);
 
   // Makes a form of type T (its constructor builds its controls and runs its creation
@@ -150,6 +155,10 @@ class Application {
   void Dispatch(const InputEvent& event);
   void DispatchMouse(const InputEvent& event);
   void DispatchKey(const InputEvent& event);
+  // Fires the timers due by now, the earliest first. A periodic timer keeps its beat: one
+  // that fires late by less than its interval is next due one interval after it was due, not
+  // after it fired; one later than that starts a new beat from now (missed beats are not
+  // made up).
   void FireDueTimers();
   std::optional<std::uint64_t> NextDeadline() const;
   void UpdateHint();
@@ -177,6 +186,8 @@ class Application {
   Compositor compositor_;
   std::vector<Control*> picture_sources_;
   bool terminated_ = false;
+  // The time the running handler's input came or its timer was due (see Now), or nothing.
+  std::optional<std::uint64_t> beat_;
   bool reporting_error_ = false;
   // Input kept while a long handler ran, each with the depth of the modal loop it came to.
   struct KeptInput {

@@ -92,9 +92,9 @@ TEST(InputRecorder, BeginsWithTheSeedAsADriverCommand) {
   EXPECT_EQ(out.str(), "# varendal input recording; replay: varendal --drive < FILE\nseed 4242\n");
 }
 
-// An input taken after the deadline the program waited for goes to the program before the
-// timers due then: the replay must have it just before that deadline.
-TEST(RecordingBackend, WritesAnInputTakenLateJustBeforeTheDeadline) {
+// Each input is written at the time the program takes it, late or not: the program runs the
+// timers due before it first, as the replay does.
+TEST(RecordingBackend, WritesEachInputAtTheTimeTheProgramTakesIt) {
   HeadlessBackend inner;
   inner.Advance(40);  // the clock starts when the recorder comes in
   std::ostringstream out;
@@ -104,11 +104,12 @@ TEST(RecordingBackend, WritesAnInputTakenLateJustBeforeTheDeadline) {
   inner.Queue(Mouse(Kind::kMouseMove, 1, 1));
   inner.Queue(Mouse(Kind::kMouseMove, 2, 2));
   inner.Queue(Mouse(Kind::kMouseMove, 3, 3));
-  ASSERT_TRUE(recording.WaitEvent(400));   // late: at 399
-  ASSERT_TRUE(recording.WaitEvent(1000));  // in time: at 500
-  ASSERT_TRUE(recording.PollEvent());      // inside a handler: at the clock's time
-  EXPECT_EQ(recording.Now(), 500u);
-  EXPECT_EQ(out.str(), "wait 399\nmove 1 1\nwait 101\nmove 2 2\nmove 3 3\n");
+  ASSERT_TRUE(recording.WaitEvent(400));   // taken after the deadline
+  inner.Advance(20);
+  ASSERT_TRUE(recording.WaitEvent(1000));  // in time
+  ASSERT_TRUE(recording.PollEvent());      // inside a handler
+  EXPECT_EQ(recording.Now(), 520u);
+  EXPECT_EQ(out.str(), "wait 500\nmove 1 1\nwait 20\nmove 2 2\nmove 3 3\n");
 }
 
 // Its clock starts when it is made, and the program's deadlines are waited for on that clock.

@@ -384,6 +384,21 @@ TEST_F(SdlBackendTest, WaitEventReturnsNothingOnceTheDeadlinePasses) {
   EXPECT_GE(backend_->Now(), deadline);
 }
 
+// The start-up before the program first asks for input takes no time on the clock.
+TEST_F(SdlBackendTest, TheClockStartsWhenInputIsFirstAskedFor) {
+  backend_.reset();
+  backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{.fullscreen = false, .scale = 1, .window = true});
+  SDL_Delay(40);
+  EXPECT_EQ(backend_->Now(), 0u);
+  const std::uint64_t asked = SDL_GetTicks64();
+  while (backend_->PollEvent()) {
+  }
+  SDL_Delay(20);
+  const std::uint64_t now = backend_->Now();
+  EXPECT_GE(now, 20u);
+  EXPECT_LE(now, SDL_GetTicks64() - asked) << "the time before the first question counted";
+}
+
 TEST_F(SdlBackendTest, WaitEventReturnsAnEventBeforeTheDeadline) {
   Push(Text("x"));
   std::optional<InputEvent> event = backend_->WaitEvent(backend_->Now() + 60000);

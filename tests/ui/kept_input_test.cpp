@@ -76,9 +76,10 @@ TEST(KeptInput, TimersRunDuringTheTaskAndInputWaitsUntilItEndsInItsOrder) {
   const auto tail = static_cast<long>(after.size());
   ASSERT_GE(task.log.size(), after.size() + 1);
   EXPECT_EQ(task.log.front(), "task starts");
-  // 20 steps of 10 ms: the 25 ms timer, late by 5 ms each time, fires at 30, 60, ... 180.
+  // 20 steps of 10 ms: the 25 ms timer keeps its beat (due at 25, 50, 75 ...) and fires at
+  // the first step on or after it: 30, 50, 80, 100, 130, 150, 180, 200.
   EXPECT_EQ(std::vector<std::string>(task.log.begin() + 1, task.log.end() - tail),
-            std::vector<std::string>(6, "tick while running"));
+            std::vector<std::string>(8, "tick while running"));
   EXPECT_EQ(std::vector<std::string>(task.log.end() - tail, task.log.end()), after);
   EXPECT_EQ(kept_at_end, 0u) << "all kept input was handed on";
 }

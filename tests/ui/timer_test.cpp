@@ -43,6 +43,54 @@ TEST(Timer, OneShotsRestartsAndScheduleRules) {
   EXPECT_EQ(fired, (std::vector<std::string>{"blink 1000", "delay 1300", "blink 1400"}));
 }
 
+// The loop wakes a little after a deadline (the window's clock is real time): a periodic
+// timer stays on its beat, its handler reads the time it was due, and what the handler starts
+// is timed from there. Late by a whole interval or more, it starts a new beat.
+TEST(Timer, APeriodicTimerFiredLateKeepsItsBeatAndItsHandlerReadsTheBeat) {
+  UiHarness ui;
+  Form& form = ui.app.CreateForm<Form>("TForm");
+  Timer& beat = Create<Timer>(form, "Timer1", 100);
+  Timer& delay = Create<Timer>(form, "Timer2", 50, false);
+  std::vector<std::uint64_t> beats;
+  std::vector<std::uint64_t> delays;
+  beat.OnTimer = [&](Timer&) {
+    beats.push_back(ui.app.Now());
+    if (beats.size() == 1) delay.Start();
+  };
+  delay.OnTimer = [&](Timer& t) {
+    t.Stop();
+    delays.push_back(ui.app.Now());
+  };
+  for (std::uint64_t woke : {107u, 160u, 205u, 330u, 499u, 500u, 750u, 850u}) {
+    ui.backend.Advance(woke - ui.backend.Now());
+    ui.app.ProcessMessages();
+    EXPECT_EQ(ui.app.Now(), woke) << "outside a handler the clock reads the real time";
+  }
+  EXPECT_EQ(beats, (std::vector<std::uint64_t>{100, 200, 300, 400, 500, 750, 850}));
+  EXPECT_EQ(delays, (std::vector<std::uint64_t>{150}));
+}
+
+// An input that comes after a timer fell due, and before the loop woke for it, goes to the
+// program after that timer's tick, as on the virtual clock.
+TEST(Timer, TheTimersDueBeforeAnInputRunBeforeIt) {
+  UiHarness ui;
+  Form& form = ui.app.CreateForm<Form>("TForm");
+  form.SetBounds(0, 0, 640, 480);
+  form.Show();
+  Timer& timer = Create<Timer>(form, "Timer1", 100);
+  std::vector<std::string> order;
+  timer.OnTimer = [&](Timer& t) {
+    t.Stop();
+    order.push_back("tick " + std::to_string(ui.app.Now()));
+  };
+  form.OnKeyDown = [&](Form&, int&, unsigned) { order.push_back("key " + std::to_string(ui.app.Now())); };
+  ui.Run({ui.Wait(90), [&] {
+            ui.backend.Advance(40);
+            ui.Key('A')();
+          }});
+  EXPECT_EQ(order, (std::vector<std::string>{"tick 100", "key 130"}));
+}
+
 TEST(Timer, ALateTimerFiresOnceAndTimersOfAReleasedFormStop) {
   UiHarness ui;
   Form& form = ui.app.CreateForm<Form>("TForm");
