@@ -18,24 +18,34 @@ add_custom_command(
   COMMENT "Drawing the program's icon")
 add_custom_target(program_icons ALL DEPENDS ${CMAKE_BINARY_DIR}/icons.stamp)
 
-# The man pages, compressed as Debian keeps them (-n: no name or time in the header, so the
-# same page gives the same bytes).
+# The man pages and the change log, compressed as Debian keeps them (-n: no name or time in
+# the header, so the same text gives the same bytes).
 find_program(GZIP_PROGRAM gzip REQUIRED)
+function(varendal_compressed source output)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${GZIP_PROGRAM} -9n -c ${source} > ${output}
+    DEPENDS ${source}
+    COMMENT "Compressing ${source}")
+endfunction()
+
 set(man_pages varendal.6 varendal-help.1 varendal-content.1)
-set(compressed_pages)
+set(compressed_files)
 foreach(page ${man_pages})
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
-  add_custom_command(
-    OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND ${GZIP_PROGRAM} -9n -c ${packaging}/${page} > ${compressed}
-    DEPENDS ${packaging}/${page}
-    COMMENT "Compressing the man page ${page}")
-  list(APPEND compressed_pages ${compressed})
+  varendal_compressed(${packaging}/${page} ${compressed})
+  list(APPEND compressed_files ${compressed})
   string(REGEX REPLACE ".*\\.([0-9])$" "\\1" section ${page})
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${compressed_pages})
+# A package made from this tree is its own upstream: its change log is changelog.gz.
+set(compressed_changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+varendal_compressed(${packaging}/changelog ${compressed_changelog})
+list(APPEND compressed_files ${compressed_changelog})
+install(FILES ${compressed_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_target(compressed_docs ALL DEPENDS ${compressed_files})
 
 install(TARGETS varendal varendal-help varendal-content RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${VARENDAL_SAMPLE_DISC_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varendal/sample-disc)

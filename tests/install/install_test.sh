@@ -9,6 +9,7 @@
 set -euo pipefail
 build=$1 cmake=$2 cpack=$3
 app_id=org.varendal.Varendal
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 parent=${VARENDAL_TEST_TMP:-${TMPDIR:-/tmp}}
 mkdir -p "$parent"
@@ -58,6 +59,10 @@ check_installed() {
   [ -f "$metainfo" ] || fail "$metainfo is not installed"
   appstreamcli validate --no-net --strict "$metainfo" >"$scratch/appstream.log" 2>&1 ||
     { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate $metainfo"; }
+
+  file=$usr/share/doc/varendal/changelog.gz
+  [ -f "$file" ] || fail "$file is not installed"
+  zcat "$file" | head -1 | grep -q "^varendal ($version) " || fail "$file does not begin with version $version"
 
   for page in man6/varendal.6.gz man1/varendal-help.1.gz man1/varendal-content.1.gz; do
     file=$usr/share/man/$page
@@ -112,6 +117,13 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
   done
   [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package names no maintainer"
+  # What apt would do with it on this machine: every dependency found, the package put in.
+  if command -v apt-get >/dev/null; then
+    apt-get install --simulate "$deb" >"$scratch/apt.log" 2>&1 ||
+      { cat "$scratch/apt.log" >&2; fail "apt-get install --simulate $deb"; }
+    grep -q "^Inst varendal ($version " "$scratch/apt.log" ||
+      { cat "$scratch/apt.log" >&2; fail "apt-get would not install varendal $version"; }
+  fi
   dpkg-deb -x "$deb" "$scratch/deb-root"
   check_installed "$scratch/deb-root/usr"
 else
