@@ -59,6 +59,11 @@ std::uint16_t ByteReader::CompressedUShort() {
   return static_cast<std::uint16_t>(U16() >> 1);
 }
 
+int ByteReader::CompressedShort() {
+  if (left() >= 1 && (static_cast<std::uint8_t>(bytes_[position_]) & 1) == 0) return (U8() >> 1) - 64;
+  return (U16() >> 1) - 16384;
+}
+
 std::string_view Span(std::string_view bytes, std::uint64_t offset, std::uint64_t size, const std::string& file,
                       const std::string& what) {
   if (offset > bytes.size() || size > bytes.size() - offset) {

@@ -26,6 +26,9 @@ class ByteReader {
   // is the read number halved.
   std::uint32_t CompressedULong();
   std::uint16_t CompressedUShort();
+  // The signed short of the same two forms: the halved number less 64 (one byte) or less
+  // 16384 (two bytes).
+  int CompressedShort();
 
   std::size_t position() const { return position_; }
   std::size_t left() const { return bytes_.size() - position_; }

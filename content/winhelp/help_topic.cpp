@@ -1,9 +1,9 @@
 #include "content/winhelp/help_topic.h"
 
-#include <algorithm>
-
 #include "content/winhelp/context.h"
 #include "content/winhelp/file_system.h"
+#include "content/winhelp/hall_phrases.h"
+#include "content/winhelp/paragraph_text.h"
 #include "content/winhelp/phrases.h"
 #include "content/winhelp/system_file.h"
 #include "content/winhelp/topic_file.h"
@@ -12,12 +12,16 @@
 namespace varendal::content::winhelp {
 namespace {
 
-// A paragraph's strings are cut where its formatting changes (a font, a link); shown as one
-// line they join up again.
-std::string JoinStrings(std::string_view strings) {
-  std::string line(strings);
-  line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
-  return line;
+PhraseTable ReadPhraseTable(const FileSystem& files, const std::string& name) {
+  PhraseTable phrases;
+  if (const auto table = files.Find("|Phrases")) {
+    phrases.kind = PhraseTable::Kind::kPhrases;
+    phrases.phrases = ReadPhrases(*table, name);
+  } else if (const auto index = files.Find("|PhrIndex")) {
+    phrases.kind = PhraseTable::Kind::kHall;
+    phrases.phrases = ReadHallPhrases(*index, files.Get("|PhrImage"), name);
+  }
+  return phrases;
 }
 
 [[noreturn]] void NoTopic(const std::string& name, const std::string& context, const char* why) {
@@ -32,12 +36,7 @@ std::string JoinStrings(std::string_view strings) {
 HelpTopic ReadWinHelpTopic(std::string_view bytes, const std::string& name, const std::string& context) {
   const FileSystem files(bytes, name);
   const SystemInfo system = ReadSystemFile(files.Get("|SYSTEM"), name);
-  PhraseTable phrases;
-  if (const auto table = files.Find("|Phrases")) {
-    phrases.present = true;
-    phrases.phrases = ReadPhrases(*table, name);
-  }
-  phrases.hall = files.Find("|PhrIndex").has_value();
+  const PhraseTable phrases = ReadPhraseTable(files, name);
 
   const std::uint32_t hash = ContextHash(context, name);
   const auto offset = FindContext(files.Get("|CONTEXT"), hash, name);
@@ -57,7 +56,11 @@ HelpTopic ReadWinHelpTopic(std::string_view bytes, const std::string& name, cons
   topic.title = std::string(strings.substr(0, strings.find('\0')));
   if (topic.title.empty()) topic.title = system.title;
   for (auto record = header + 1; record != records.end() && record->type != kTopicHeaderRecord; ++record) {
-    topic.lines.push_back(JoinStrings(record->strings));
+    std::string what = "|TOPIC, the paragraph at topic offset ";
+    what += std::to_string(record->topic_offset);
+    for (std::string& line : ParagraphLines(record->type, record->layout, record->strings, name, what)) {
+      topic.lines.push_back(std::move(line));
+    }
   }
   return topic;
 }

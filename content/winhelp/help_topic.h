@@ -8,9 +8,10 @@
 namespace varendal::content::winhelp {
 
 // The topic of a WinHelp 3.1 or 4.0 file that `context` names: its title (the help file's
-// title when the topic has none) and its text, one line a paragraph, in the bytes the file
-// holds (on a disc, display-font glyph codes). Raises ContentError naming `name` when the
-// file is broken or has no such topic.
+// title when the topic has none) and its text, broken into lines where the file breaks it
+// (see ParagraphLines), in the bytes the file holds (on a disc, display-font glyph codes).
+// A context string that points into the middle of a topic gives the whole topic. Raises
+// ContentError naming `name` when the file is broken or has no such topic.
 HelpTopic ReadWinHelpTopic(std::string_view bytes, const std::string& name, const std::string& context);
 
 }  // namespace varendal::content::winhelp

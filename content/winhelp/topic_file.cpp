@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/winhelp/byte_reader.h"
+#include "content/winhelp/hall_phrases.h"
 #include "content/winhelp/lz77.h"
 #include "content/winhelp/phrases.h"
 
@@ -50,9 +51,12 @@ std::string RecordStrings(std::string_view stored, std::uint32_t size, const Phr
   if (size <= stored.size()) return std::string(stored.substr(0, size));
   ByteReader reader(stored, file, what);
   if (size > kMostRecordText) reader.Fail("it claims " + std::to_string(size) + " bytes of text");
-  if (phrases.hall) reader.Fail("its text uses WinHelp 4.0's Hall phrase compression, which is not read");
-  if (!phrases.present) reader.Fail("its text is phrase-compressed, but the file has no |Phrases");
-  return ExpandPhrases(stored, phrases.phrases, size, file, what);
+  switch (phrases.kind) {
+    case PhraseTable::Kind::kPhrases: return ExpandPhrases(stored, phrases.phrases, size, file, what);
+    case PhraseTable::Kind::kHall: return ExpandHallText(stored, phrases.phrases, size, file, what);
+    case PhraseTable::Kind::kNone: break;
+  }
+  reader.Fail("its text is phrase-compressed, but the file has no |Phrases nor |PhrIndex");
 }
 
 }  // namespace
@@ -109,9 +113,11 @@ std::vector<TopicRecord> ReadTopicRecords(std::string_view topic, const SystemIn
       total_text += out.strings.size();
       if (total_text > kMostTopicText) link.Fail("the topic file's text passes 16 MB");
       if (type != kTopicHeaderRecord) {
-        ByteReader data1(record.substr(kLinkHeaderSize, header_and_data1 - kLinkHeaderSize), file, what);
-        data1.CompressedULong();  // the paragraph's size
-        characters += data1.CompressedUShort();
+        const std::string_view data1 = record.substr(kLinkHeaderSize, header_and_data1 - kLinkHeaderSize);
+        ByteReader sizes(data1, file, what);
+        sizes.CompressedULong();  // the paragraph's size
+        characters += sizes.CompressedUShort();
+        out.layout = std::string(data1.substr(sizes.position()));
       }
       records.push_back(std::move(out));
     }

@@ -21,19 +21,25 @@ struct TopicRecord {
   std::uint32_t topic_offset = 0;
   // The record's strings (LinkData2), decompressed; for a header the title first.
   std::string strings;
+  // A paragraph's or table's LinkData1 after its size and its character count: its layout
+  // and formatting commands.
+  std::string layout;
 };
 
-// How the strings of a record are stored: as they stand, or with a phrase table.
+// How the strings of a record are stored: as they stand, with the phrases of |Phrases
+// (WinHelp 3.1), or with the Hall phrases of |PhrIndex and |PhrImage (WinHelp 4.0).
 struct PhraseTable {
-  bool present = false;
+  enum class Kind { kNone, kPhrases, kHall };
+  Kind kind = Kind::kNone;
   std::vector<std::string> phrases;
-  bool hall = false;  // WinHelp 4.0's |PhrIndex / |PhrImage form, which this reader does not expand
 };
 
 // Reads |TOPIC: topic blocks (a 12-byte header, then the data, LZ77-compressed to at most
 // 16 KB when `system` says so) holding a chain of TOPICLINK records. A record's position is
 // block number * block span + 12 + its offset in the block's data; a record may run on into
-// the next block. Raises ContentError naming `file` for a block that does not decompress, a
+// the next block. A paragraph's or table's topic offset counts the characters (TopicLength,
+// from LinkData1) of the paragraphs and tables that start in its block before it; a record
+// that runs on into the next block counts in the block where it starts. Raises ContentError naming `file` for a block that does not decompress, a
 // position out of range, a chain that does not run forward, a record past the data, a
 // phrase number past the table.
 std::vector<TopicRecord> ReadTopicRecords(std::string_view topic, const SystemInfo& system, const PhraseTable& phrases,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "content/winhelp/help_topic.h"
 #include "platform/sys/content_error.h"
@@ -10,6 +11,7 @@ namespace varendal::content::winhelp {
 namespace {
 
 namespace writer = testing::winhelp;
+using namespace std::string_literals;
 using Files = std::map<std::string, std::string>;
 
 std::vector<writer::Topic> Topics() {
@@ -20,6 +22,10 @@ std::string Packed(const std::function<void(Files&)>& breaks, const writer::Opti
   Files files = writer::InternalFiles(Topics(), options);
   breaks(files);
   return writer::FileSystem(files);
+}
+
+std::string WithParagraph(const writer::Paragraph& paragraph) {
+  return writer::HelpFile({{"cs01", "one", {paragraph}}});
 }
 
 std::size_t DirectoryAt(const std::string& file) {
@@ -38,6 +44,11 @@ TEST(WinHelpBrokenFile, EachGivesItsMessage) {
   phrases.phrases = {"the", "help"};
   writer::Options lz77;
   lz77.lz77 = true;
+  writer::Options hall = phrases;
+  hall.hall = true;
+  hall.minor = 33;
+  writer::Options hall_lz77 = hall;
+  hall_lz77.lz77 = true;
   const std::string good = writer::HelpFile(Topics());
   const struct {
     const char* name;
@@ -82,7 +93,43 @@ TEST(WinHelpBrokenFile, EachGivesItsMessage) {
       {"phrase past the table", Packed([](Files& f) { f["|Phrases"] = writer::PhrasesFile({"the"}); }, phrases),
        "phrase 1 is past the 1 phrases"},
       {"phrases without a table", Packed([](Files& f) { f.erase("|Phrases"); }, phrases), "has no |Phrases"},
-      {"Hall compression", Packed([](Files& f) { f["|PhrIndex"] = "x"; f.erase("|Phrases"); }, phrases), "Hall"},
+      {"Hall phrase past the table", Packed([](Files& f) {
+         std::tie(f["|PhrIndex"], f["|PhrImage"]) = writer::HallFiles({"the"}, 2, false);
+       }, hall), "phrase 1 is past the 1 phrases of |PhrIndex"},
+      {"Hall without |PhrImage", Packed([](Files& f) { f.erase("|PhrImage"); }, hall), "no internal file |PhrImage"},
+      {"Hall lengths run out", Packed([](Files& f) { f["|PhrIndex"].resize(28); }, hall),
+       "|PhrIndex: its stream of phrase lengths runs out"},
+      {"Hall lengths past the text", Packed([](Files& f) { writer::Set32(f["|PhrIndex"], 4, 20); }, hall),
+       "phrase 2 runs past the 7 bytes of |PhrImage"},
+      {"Hall image of another size", Packed([](Files& f) { f["|PhrImage"] += 'x'; }, hall),
+       "|PhrImage is 8 bytes, not the 7 |PhrIndex claims"},
+      {"Hall image decompressing to another size", Packed([](Files& f) {
+         writer::Set32(f["|PhrIndex"], 12, 9);
+       }, hall_lz77), "|PhrImage: its text is 7 bytes, not the 9 |PhrIndex claims"},
+      {"Hall text past what its record claims", [&] {
+         Files f = writer::InternalFiles({{"cs01", "the help the help the help", {"x"}}}, hall);
+         writer::Set32(f["|TOPIC"], 12 + 4, 20);  // the header record's decompressed size
+         return writer::FileSystem(f);
+       }(), "its text expands past the 20 bytes it claims"},
+      {"unknown formatting command", WithParagraph({0x20, writer::ParagraphInfo() + "\x8D\xFF"s, "x\0\0"s}),
+       "its layout: an unknown formatting command 0x8D"},
+      {"font number past the layout", WithParagraph({0x20, writer::ParagraphInfo() + "\x80\x01"s, "x\0"s}),
+       "its layout: ends after"},
+      {"picture past the layout",
+       WithParagraph({0x20, writer::ParagraphInfo() + "\x86\x03"s + writer::CompressedULong(1000) + "\xFF", "x\0\0"s}),
+       "its layout: ends after"},
+      {"negative tab stops",
+       WithParagraph({0x20, writer::ParagraphInfo(0x0200, writer::CompressedShort(-5)) + "\xFF", "x\0"s}),
+       "a negative count of tab stops"},
+      {"macro shorter than its header", WithParagraph({0x20, writer::ParagraphInfo() + "\xC8\x02\x00\xFF"s, "x\0\0"s}),
+       "a macro's length 2 is shorter"},
+      {"cell past the columns", WithParagraph({0x23, writer::TableLayout(1, {{3, "\x82\xFF"}}), "a\0\0"s}),
+       "a cell in column 3 of a table of 1 columns"},
+      {"table without its end", [&] {
+         std::string layout = writer::TableLayout(1, {{0, "\x82\xFF"}});
+         layout.resize(layout.size() - 2);
+         return WithParagraph({0x23, layout, "a\0\0"s});
+       }(), "its layout: ends after"},
       {"phrase offsets", Packed([](Files& f) { Put16At(f["|Phrases"], 10, 0x7000); }, phrases),
        "lies outside the phrase text"},
       {"context string not in the file", Packed([](Files& f) {

@@ -1,13 +1,15 @@
 #pragma once
 
-// Writes small WinHelp 3.1 files to the published format, for the reader's tests and the
-// fuzzer's corpus: the internal file system with its directory B+ tree, |SYSTEM, |TOPIC
-// (plain or LZ77 in 4 KB blocks), |Phrases and the text compressed with it, |CONTEXT.
+// Writes small WinHelp 3.1 and 4.0 files to the published format, for the reader's tests and
+// the fuzzer's corpus: the internal file system with its directory B+ tree, |SYSTEM, |TOPIC
+// (plain or LZ77 in 4 KB blocks) with paragraphs and tables and their formatting commands,
+// |Phrases or Hall's |PhrIndex and |PhrImage and the text compressed with them, |CONTEXT.
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,68 @@ inline void Set32(std::string& out, std::size_t at, std::uint32_t v) {
   std::string four;
   Put32(four, v);
   out.replace(at, 4, four);
+}
+
+// LinkData1's packed numbers: the short form (a byte, a short) holds the value doubled, the
+// long form (a short, a long) the value doubled plus one; a signed short is biased by 64 or
+// 16384 first.
+inline std::string CompressedUShort(std::uint32_t v) {
+  std::string out;
+  if (v < 0x80) {
+    out += static_cast<char>(v * 2);
+  } else {
+    Put16(out, v * 2 + 1);
+  }
+  return out;
+}
+inline std::string CompressedShort(int v) {
+  std::string out;
+  if (v >= -64 && v < 64) {
+    out += static_cast<char>((v + 64) * 2);
+  } else {
+    Put16(out, static_cast<std::uint32_t>(v + 16384) * 2 + 1);
+  }
+  return out;
+}
+inline std::string CompressedULong(std::uint32_t v) {
+  std::string out;
+  if (v < 0x8000) {
+    Put16(out, v * 2);
+  } else {
+    Put32(out, v * 2 + 1);
+  }
+  return out;
+}
+
+// A paragraph info: two bytes of unknown use, the paragraph's id, the flags saying which of
+// the fields that follow (already packed in `fields`) are there.
+inline std::string ParagraphInfo(std::uint16_t flags = 0, const std::string& fields = {}) {
+  std::string out("\x00\x80", 2);
+  Put16(out, 0);
+  Put16(out, flags);
+  return out + fields;
+}
+
+// A table's layout: its columns (kind 0 and 2 of relative widths, with a least width), then
+// each cell, its column number, a paragraph info and its commands (up to 0xFF), then -1.
+inline std::string TableLayout(int columns, const std::vector<std::pair<int, std::string>>& cells,
+                               std::uint8_t kind = 1) {
+  std::string out;
+  out += static_cast<char>(columns);
+  out += static_cast<char>(kind);
+  if (kind == 0 || kind == 2) Put16(out, 400);
+  for (int c = 0; c < columns; ++c) {
+    Put16(out, 10);
+    Put16(out, 200);
+  }
+  for (const auto& [column, commands] : cells) {
+    Put16(out, static_cast<std::uint32_t>(column));
+    Put16(out, 0);
+    out += '\0';
+    out += ParagraphInfo() + commands;
+  }
+  Put16(out, 0xFFFF);
+  return out;
 }
 
 // The published context-string hash, computed here on its own for the fixture's |CONTEXT.
@@ -175,23 +239,51 @@ inline std::string PhrasesFile(const std::vector<std::string>& phrases) {
   return out + Lz77(text);
 }
 
+// A display record (0x20) or a table record (0x23): its layout (LinkData1 after the size and
+// the character count, which the writer adds) and its strings (LinkData2), one before each
+// command. From a text alone, one paragraph: a font change at each NUL inside it, its end,
+// and the empty string before the end of its commands.
+struct Paragraph {
+  Paragraph(const char* text) : Paragraph(std::string(text)) {}
+  Paragraph(const std::string& text) : strings(text + std::string(2, '\0')) {
+    layout = ParagraphInfo();
+    for (const char c : text) {
+      if (c == '\0') layout += std::string("\x80\x01\x00", 3);
+    }
+    layout += "\x82\xFF";
+    characters = static_cast<std::uint16_t>(strings.size());
+  }
+  // `hotspots`: the hotspots of its pictures, which count as characters of a topic offset.
+  Paragraph(std::uint8_t record_type, std::string record_layout, std::string record_strings, std::uint16_t hotspots = 0)
+      : type(record_type), layout(std::move(record_layout)), strings(std::move(record_strings)),
+        characters(static_cast<std::uint16_t>(strings.size() + hotspots)) {}
+
+  std::uint8_t type = 0x20;
+  std::string layout;
+  std::string strings;
+  std::uint16_t characters = 0;  // the record's TopicLength
+};
+
 struct Topic {
   std::string context;
   std::string title;
-  std::vector<std::string> paragraphs;  // each a paragraph record; a NUL inside cuts its strings
+  std::vector<Paragraph> paragraphs;
 };
 
 struct Options {
-  bool lz77 = false;
+  bool lz77 = false;                 // topic blocks, and with Hall |PhrImage, LZ77-compressed
   std::vector<std::string> phrases;  // when not empty, the text is phrase-compressed with them
+  bool hall = false;                 // ... Hall's way, in |PhrIndex and |PhrImage
+  int hall_bits = 2;                 // the bit count of |PhrIndex's lengths
   std::string title = "Help";
   std::uint16_t minor = 21;
 };
 
 // The TOPICLINK records of the topics, their positions and the topic offsets of the headers.
 struct TopicStream {
-  std::string bytes;                      // the records one after another (the blocks' data)
+  std::string bytes;                         // the records one after another (the blocks' data)
   std::vector<std::uint32_t> topic_offsets;  // of each topic's header, as |CONTEXT gives them
+  std::vector<std::vector<std::uint32_t>> paragraph_offsets;  // of each topic's paragraphs
 };
 
 // The data of each topic block but the last: its 4 KB less the header when plain; with LZ77
@@ -212,6 +304,86 @@ inline std::uint32_t Position(std::size_t linear, const Options& options) {
   return static_cast<std::uint32_t>(linear / BlockData(options) * span + 12 + linear % BlockData(options));
 }
 
+// Text compressed with Hall phrases: the longest phrase that starts here (a byte for the
+// first 128, two for the rest), else a run of spaces or NULs, else a run of literal bytes.
+inline std::string HallCompress(std::string_view in, const std::vector<std::string>& phrases) {
+  std::string out;
+  const auto phrase_at = [&](std::size_t at) {
+    std::size_t found = phrases.size();
+    for (std::size_t p = 0; p < phrases.size(); ++p) {
+      if (!phrases[p].empty() && in.substr(at, phrases[p].size()) == phrases[p] &&
+          (found == phrases.size() || phrases[p].size() > phrases[found].size())) {
+        found = p;
+      }
+    }
+    return found;
+  };
+  for (std::size_t at = 0; at < in.size();) {
+    if (const std::size_t p = phrase_at(at); p < phrases.size()) {
+      if (p < 128) {
+        out += static_cast<char>(p * 2);
+      } else {
+        out += static_cast<char>(((p - 128) / 256) << 2 | 1);
+        out += static_cast<char>((p - 128) % 256);
+      }
+      at += phrases[p].size();
+      continue;
+    }
+    const char c = in[at];
+    std::size_t run = 1;
+    if (c == ' ' || c == '\0') {
+      while (run < 16 && at + run < in.size() && in[at + run] == c) ++run;
+      out += static_cast<char>((run - 1) << 4 | (c == ' ' ? 0x07 : 0x0F));
+    } else {
+      while (run < 32 && at + run < in.size() && in[at + run] != ' ' && in[at + run] != '\0' &&
+             phrase_at(at + run) == phrases.size()) {
+        ++run;
+      }
+      out += static_cast<char>((run - 1) << 3 | 0x03);
+      out += in.substr(at, run);
+    }
+    at += run;
+  }
+  return out;
+}
+
+// |PhrIndex and |PhrImage of the phrases: the header, each length in the bit stream (a 1 bit
+// for each (1 << bits) past 1, a 0, the low bits), padded to 32 bits, then a bit for each
+// phrase; the text, LZ77-compressed when `lz77` and when that changes its size.
+inline std::pair<std::string, std::string> HallFiles(const std::vector<std::string>& phrases, int bits, bool lz77) {
+  std::vector<std::uint32_t> words;
+  std::size_t bit_at = 0;
+  const auto put_bit = [&](bool bit) {
+    if (bit_at % 32 == 0) words.push_back(0);
+    if (bit) words.back() |= 1u << (bit_at % 32);
+    ++bit_at;
+  };
+  std::string text;
+  const int low_bits = std::clamp(bits, 1, 5);
+  for (const std::string& p : phrases) {
+    text += p;
+    const std::size_t rest = p.size() - 1;
+    for (std::size_t q = rest >> bits; q > 0; --q) put_bit(true);
+    put_bit(false);
+    for (int b = 0; b < low_bits; ++b) put_bit(((rest % (std::size_t{1} << bits)) >> b & 1) != 0);
+  }
+  bit_at = (bit_at + 31) / 32 * 32;
+  for (std::size_t i = 0; i < phrases.size(); ++i) put_bit(false);
+  std::string image = lz77 ? Lz77(text) : text;
+  if (image.size() == text.size()) image = text;
+  std::string index;
+  Put32(index, 1);
+  Put32(index, static_cast<std::uint32_t>(phrases.size()));
+  Put32(index, static_cast<std::uint32_t>(28 + words.size() * 4));
+  Put32(index, static_cast<std::uint32_t>(text.size()));
+  Put32(index, static_cast<std::uint32_t>(image.size()));
+  Put32(index, 0);
+  Put16(index, static_cast<std::uint32_t>(bits));
+  Put16(index, 0x4A00);
+  for (const std::uint32_t w : words) Put32(index, w);
+  return {index, image};
+}
+
 inline TopicStream TopicRecords(const std::vector<Topic>& topics, const Options& options) {
   struct Record {
     std::uint8_t type;
@@ -219,25 +391,28 @@ inline TopicStream TopicRecords(const std::vector<Topic>& topics, const Options&
     std::uint16_t characters;
   };
   std::vector<Record> records;
-  std::vector<std::size_t> header_index;
   for (std::size_t t = 0; t < topics.size(); ++t) {
-    header_index.push_back(records.size());
     std::string header(28, '\0');  // sizes, browse links, number, scroll positions: unused by the reader
     Set32(header, 12, static_cast<std::uint32_t>(t));
     records.push_back({0x02, header, topics[t].title + std::string(1, '\0'), 0});
-    for (const std::string& paragraph : topics[t].paragraphs) {
-      std::string data1;
-      Put32(data1, static_cast<std::uint32_t>(paragraph.size() + 1) * 2 + 1);  // the long form
-      data1 += static_cast<char>((paragraph.size() & 0x7F) * 2);               // the short form
-      data1 += std::string("\x00\x80\x00\x00\xFF", 5);                           // paragraph info, end
-      records.push_back({0x20, data1, paragraph + std::string(1, '\0'), static_cast<std::uint16_t>(paragraph.size() & 0x7F)});
+    for (const Paragraph& paragraph : topics[t].paragraphs) {
+      std::string data1 = CompressedULong(static_cast<std::uint32_t>(paragraph.strings.size() * 2));  // its size
+      data1 += CompressedUShort(paragraph.characters);
+      data1 += paragraph.layout;
+      records.push_back({paragraph.type, data1, paragraph.strings, paragraph.characters});
     }
   }
   TopicStream out;
   std::vector<std::size_t> at;
   for (const Record& r : records) {
     at.push_back(out.bytes.size());
-    const std::string stored = options.phrases.empty() ? r.strings : PhraseCompress(r.strings, options.phrases);
+    std::string stored = r.strings;
+    if (!options.phrases.empty()) {
+      const std::string compressed =
+          options.hall ? HallCompress(r.strings, options.phrases) : PhraseCompress(r.strings, options.phrases);
+      // Stored as they stand unless compressing makes them shorter: the reader tells them apart so.
+      if (compressed.size() < stored.size()) stored = compressed;
+    }
     std::string link;
     Put32(link, static_cast<std::uint32_t>(21 + r.data1.size() + stored.size()));
     Put32(link, static_cast<std::uint32_t>(r.strings.size()));
@@ -254,7 +429,13 @@ inline TopicStream TopicRecords(const std::vector<Topic>& topics, const Options&
     Set32(out.bytes, at[i] + 12, i + 1 == records.size() ? 0xFFFFFFFF : Position(at[i + 1], options));
     const std::size_t here = at[i] / BlockData(options);
     if (here != block) block = here, characters = 0;
-    if (records[i].type == 0x02) out.topic_offsets.push_back(static_cast<std::uint32_t>(here << 15) + characters);
+    const std::uint32_t offset = static_cast<std::uint32_t>(here << 15) + characters;
+    if (records[i].type == 0x02) {
+      out.topic_offsets.push_back(offset);
+      out.paragraph_offsets.emplace_back();
+    } else {
+      out.paragraph_offsets.back().push_back(offset);
+    }
     characters += records[i].characters;
   }
   return out;
@@ -327,7 +508,10 @@ inline std::map<std::string, std::string> InternalFiles(const std::vector<Topic>
       {"|TOPIC", TopicFile(stream, options)},
       {"|CONTEXT", ContextFile(contexts)},
   };
-  if (!options.phrases.empty()) files["|Phrases"] = PhrasesFile(options.phrases);
+  if (!options.phrases.empty() && !options.hall) files["|Phrases"] = PhrasesFile(options.phrases);
+  if (!options.phrases.empty() && options.hall) {
+    std::tie(files["|PhrIndex"], files["|PhrImage"]) = HallFiles(options.phrases, options.hall_bits, options.lz77);
+  }
   return files;
 }
 

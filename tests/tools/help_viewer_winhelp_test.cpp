@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/help_file.h"
+#include "content/winhelp/paragraph_text.h"
 #include "platform/sys/content_error.h"
 #include "platform/ui/label.h"
 #include "tests/content/winhelp_writer.h"
@@ -32,6 +33,27 @@ TEST(HelpViewerWinHelp, ShowsTheTopicOfAWinHelpFile) {
 
   const std::string own = content::WriteHelpFile({{"cs06", {"own", {"own text"}}}});
   EXPECT_EQ(LoadHelpTopic(own, "VARENDAL.HLP", "cs06").lines, (std::vector<std::string>{"own text"}));
+}
+
+// A paragraph with a line break and a table of two columns: the viewer shows the lines where
+// the file breaks them, a table's row on one line with its cells apart.
+TEST(HelpViewerWinHelp, ShowsLineBreaksAndATableAsItsLines) {
+  using namespace std::string_literals;
+  const std::string broken = "\xC7\xE1\xD3\xC4\xC7\xE1\0\xC7\xE1\xC3\xE6\xE1\0\0"s;
+  const std::string table = writer::TableLayout(2, {{0, "\x82\xFF"}, {1, "\x82\xFF"}, {0, "\x82\xFF"}, {1, "\x82\xFF"}});
+  writer::Options options;
+  options.lz77 = true;
+  const std::string file = writer::HelpFile(
+      {{"cs01", "t",
+        {writer::Paragraph(0x20, writer::ParagraphInfo() + "\x81\x82\xFF"s, broken),
+         writer::Paragraph(0x23, table, "F1\0\0help\0\0Esc\0\0end\0\0"s)}}},
+      options);
+  varendal::testing::UiHarness ui;
+  THelpViewer& viewer = ui.app.CreateForm<THelpViewer>(LoadHelpTopic(file, "VARENDAL.HLP", "cs01"));
+  viewer.Show();
+  const std::string gap(content::winhelp::kCellGap);
+  EXPECT_EQ(viewer.FindAs<ui::Label>("Text")->caption(),
+            "\xC7\xE1\xD3\xC4\xC7\xE1\r\n\xC7\xE1\xC3\xE6\xE1\r\nF1" + gap + "help\r\nEsc" + gap + "end");
 }
 
 TEST(HelpViewerWinHelp, AMissingTopicOrBrokenFileIsAContentErrorNamingTheFile) {
