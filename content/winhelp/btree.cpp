@@ -22,7 +22,7 @@ void ForEachLeafEntry(std::string_view tree, const std::string& file, const std:
   header.Skip(2);  // must be -1
   const int pages = static_cast<std::int16_t>(header.U16());
   const int levels = static_cast<std::int16_t>(header.U16());
-  if (page_size < 8) header.Fail("its page size " + std::to_string(page_size) + " is too small for a page");
+  if (page_size < 8) header.Fail("its page size ", page_size, " is too small for a page");
   if (pages < 1 || levels < 1 || levels > pages) {
     std::string cause = "it claims ";
     cause += std::to_string(pages);

@@ -16,6 +16,13 @@ void ByteReader::Fail(const std::string& cause) const {
   throw sys::ContentError(file_, message);
 }
 
+void ByteReader::Fail(std::string_view before, std::uint64_t number, std::string_view after) const {
+  std::string cause(before);
+  cause += std::to_string(number);
+  cause += after;
+  Fail(cause);
+}
+
 std::string_view ByteReader::Bytes(std::size_t count) {
   if (count > left()) {
     std::string cause = "ends after ";

@@ -33,6 +33,8 @@ class ByteReader {
   std::size_t position() const { return position_; }
   std::size_t left() const { return bytes_.size() - position_; }
   [[noreturn]] void Fail(const std::string& cause) const;
+  // A cause with a number in it: `before` number `after`.
+  [[noreturn]] void Fail(std::string_view before, std::uint64_t number, std::string_view after) const;
 
  private:
   std::string_view bytes_;

@@ -57,7 +57,7 @@ std::vector<std::string> ReadHallPhrases(std::string_view index, std::string_vie
   in.U16();
   // Every length takes two bits at the least: a count this large cannot be in the stream.
   if (count > in.left() * 4) in.Fail("its stream of phrase lengths runs out before the last phrase");
-  if (image_size > kMostPhraseText) in.Fail("it claims " + std::to_string(image_size) + " bytes of phrase text");
+  if (image_size > kMostPhraseText) in.Fail("it claims ", image_size, " bytes of phrase text");
   if (image.size() != image_stored) in.Fail(SizeCause("|PhrImage", image.size(), image_stored));
 
   std::vector<std::size_t> lengths;

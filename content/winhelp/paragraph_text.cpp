@@ -91,7 +91,7 @@ std::vector<std::string> RunCommands(ByteReader& layout, Strings& strings) {
       case 0xC8:
       case 0xCC: {  // a macro hotspot: the length counts itself and the command
         const std::uint16_t length = layout.U16();
-        if (length < 3) layout.Fail("a macro's length " + std::to_string(length) + " is shorter than its header");
+        if (length < 3) layout.Fail("a macro's length ", length, " is shorter than its header");
         layout.Skip(length - 3u);
         break;
       }
@@ -112,7 +112,6 @@ std::vector<std::string> RunCommands(ByteReader& layout, Strings& strings) {
         cause += hex;
         cause += " at byte ";
         cause += std::to_string(at);
-        cause += " of its layout";
         layout.Fail(cause);
       }
     }

@@ -27,7 +27,7 @@ SystemInfo ReadSystemFile(std::string_view system, const std::string& file) {
   }
   in.U32();  // when it was made
   const std::uint16_t flags = in.U16();
-  if (flags != 0 && flags != 4 && flags != 8) in.Fail("unknown compression flags " + std::to_string(flags));
+  if (flags != 0 && flags != 4 && flags != 8) in.Fail("unknown compression flags ", flags, "");
   info.lz77 = flags != 0;
   info.topic_block_size = flags == 8 ? 2048 : 4096;
   while (in.left() > 0) {

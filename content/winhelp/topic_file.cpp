@@ -50,7 +50,7 @@ std::string RecordStrings(std::string_view stored, std::uint32_t size, const Phr
                           const std::string& file, const std::string& what) {
   if (size <= stored.size()) return std::string(stored.substr(0, size));
   ByteReader reader(stored, file, what);
-  if (size > kMostRecordText) reader.Fail("it claims " + std::to_string(size) + " bytes of text");
+  if (size > kMostRecordText) reader.Fail("it claims ", size, " bytes of text");
   switch (phrases.kind) {
     case PhraseTable::Kind::kPhrases: return ExpandPhrases(stored, phrases.phrases, size, file, what);
     case PhraseTable::Kind::kHall: return ExpandHallText(stored, phrases.phrases, size, file, what);
