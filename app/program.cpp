@@ -21,7 +21,7 @@
 #include "competition/competition_state.h"
 #include "platform/backend/driver.h"
 #include "platform/backend/headless_backend.h"
-#include "platform/backend/recording_backend.h"
+#include "platform/backend/input_recorder.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/media/effect_player.h"
 #include "platform/media/media_player.h"
@@ -119,7 +119,7 @@ int RunProgram(const Options& command_line, std::istream& in, std::ostream& out,
     }
   }
 
-  // --record: the window's input reaches the program through the recorder; --log: the
+  // --record: the recorder writes the window's input as it goes to the screens; --log: the
   // event log goes to a file too. Both outlive the program's forms, which log as they go.
   std::ofstream record_file;
   std::ofstream log_file;
@@ -133,12 +133,13 @@ int RunProgram(const Options& command_line, std::istream& in, std::ostream& out,
     }
   }
   std::unique_ptr<backend::InputRecorder> recorder;
-  std::unique_ptr<backend::RecordingBackend> recording;
-  if (record_file.is_open()) {
-    recorder = std::make_unique<backend::InputRecorder>(record_file);
-    recording = std::make_unique<backend::RecordingBackend>(*backend, *recorder);
+  if (record_file.is_open()) recorder = std::make_unique<backend::InputRecorder>(record_file);
+  ui::Application app(*backend, fonts);
+  if (recorder) {
+    app.on_input = [&recorder](const ui::InputEvent& event, std::uint64_t time, bool inside) {
+      recorder->Record(event, time, inside);
+    };
   }
-  ui::Application app(recording ? *recording : *backend, fonts);
   media::EffectPlayer effects(options.drive || options.mute);
   const std::uint64_t seed = options.seed ? *options.seed : static_cast<std::uint64_t>(std::random_device{}());
   shell::Shell shell(app, disc, effects, seed);

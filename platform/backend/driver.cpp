@@ -3,6 +3,7 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "platform/backend/driver_keys.h"
@@ -12,6 +13,8 @@
 
 namespace varendal::backend {
 namespace {
+
+const std::set<std::string, std::less<>> kInputCommands = {"move", "click", "down", "up", "key", "type", "close"};
 
 bool Number(const std::string& text, long& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -56,6 +59,14 @@ void Driver::Dump(const ui::Control& control, const std::string& indent) {
   }
 }
 
+void Driver::Queue(const ui::InputEvent& event) {
+  if (meanwhile_) {
+    backend_.QueueMeanwhile(event);
+  } else {
+    backend_.Queue(event);
+  }
+}
+
 void Driver::Mouse(ui::InputEvent::Kind kind, int x, int y, ui::MouseButton button) {
   const unsigned bit = button == ui::MouseButton::kRight ? ui::shift::kRight : ui::shift::kLeft;
   if (kind == ui::InputEvent::Kind::kMouseDown) buttons_ |= bit;
@@ -65,7 +76,7 @@ void Driver::Mouse(ui::InputEvent::Kind kind, int x, int y, ui::MouseButton butt
   event.y = y;
   event.button = button;
   event.shift = buttons_;
-  backend_.Queue(event);
+  Queue(event);
   if (kind == ui::InputEvent::Kind::kMouseUp) buttons_ &= ~bit;
 }
 
@@ -74,15 +85,15 @@ void Driver::Key(int code, bool shift, unsigned char character) {
   event.key = code;
   event.shift = shift ? ui::shift::kShift : 0;
   event.kind = ui::InputEvent::Kind::kKeyDown;
-  backend_.Queue(event);
+  Queue(event);
   if (character != 0) {
     ui::InputEvent typed = event;
     typed.kind = ui::InputEvent::Kind::kCharacter;
     typed.character = character;
-    backend_.Queue(typed);
+    Queue(typed);
   }
   event.kind = ui::InputEvent::Kind::kKeyUp;
-  backend_.Queue(event);
+  Queue(event);
 }
 
 bool Driver::Run(const std::string& line) {
@@ -102,7 +113,13 @@ bool Driver::Run(const std::string& line) {
   const auto x = [&] { return static_cast<int>(a); };
   const auto y = [&] { return static_cast<int>(b); };
 
-  if (command == "wait" && args.size() == 1 && Number(args[0], a) && a >= 0) {
+  if (command == "meanwhile" && !meanwhile_ && args.size() >= 1 && kInputCommands.contains(args[0])) {
+    meanwhile_ = true;
+    const std::size_t rest = line.find_first_not_of(' ', line.find(command) + command.size());
+    const bool understood = Run(line.substr(rest));
+    meanwhile_ = false;
+    return understood;
+  } else if (command == "wait" && args.size() == 1 && Number(args[0], a) && a >= 0) {
     backend_.Wait(static_cast<std::uint64_t>(a));
   } else if (command == "move" && point(0)) {
     Mouse(ui::InputEvent::Kind::kMouseMove, x(), y(), ui::MouseButton::kLeft);
@@ -128,7 +145,7 @@ bool Driver::Run(const std::string& line) {
   } else if (command == "close" && args.empty()) {
     ui::InputEvent event;
     event.kind = ui::InputEvent::Kind::kClose;
-    backend_.Queue(event);
+    Queue(event);
   } else if (command == "dump" && args.empty()) {
     if (ui::Form* top = app_.TopForm()) {
       out_ << Describe(*top) << '\n';

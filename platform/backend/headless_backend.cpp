@@ -6,6 +6,7 @@ namespace varendal::backend {
 
 std::optional<ui::InputEvent> HeadlessBackend::WaitEvent(std::optional<std::uint64_t> deadline) {
   while (true) {
+    ReleaseMeanwhile();
     if (auto event = TakeQueued()) return event;
     if (deadline && *deadline <= now_) return std::nullopt;
     if (wait_until_) {
@@ -31,7 +32,18 @@ std::optional<ui::InputEvent> HeadlessBackend::WaitEvent(std::optional<std::uint
 
 std::optional<ui::InputEvent> HeadlessBackend::PollEvent() {
   if (poll_hook_) poll_hook_();
-  return TakeQueued();
+  if (auto event = TakeQueued()) return event;
+  if (meanwhile_.empty()) return std::nullopt;
+  const ui::InputEvent event = meanwhile_.front().event;
+  meanwhile_.pop_front();
+  return event;
+}
+
+void HeadlessBackend::ReleaseMeanwhile() {
+  while (!meanwhile_.empty() && meanwhile_.front().queued_at < now_) {
+    queue_.push_back(meanwhile_.front().event);
+    meanwhile_.pop_front();
+  }
 }
 
 std::optional<ui::InputEvent> HeadlessBackend::TakeQueued() {

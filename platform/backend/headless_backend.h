@@ -38,6 +38,10 @@ class HeadlessBackend : public ui::Backend {
 
   // Script steps.
   void Queue(const ui::InputEvent& event) { queue_.push_back(event); }
+  // Input that comes in the middle of the next handler that looks for input without waiting
+  // (ProcessMessages): it waits for that look, after the input queued before it. Left over
+  // once the clock has moved on, it goes to the program as ordinary input.
+  void QueueMeanwhile(const ui::InputEvent& event) { meanwhile_.push_back({event, now_}); }
   // Lets `ms` milliseconds pass before the next step.
   void Wait(std::uint64_t ms) { wait_until_ = (wait_until_ ? *wait_until_ : now_) + ms; }
 
@@ -53,11 +57,18 @@ class HeadlessBackend : public ui::Backend {
 
  private:
   std::optional<ui::InputEvent> TakeQueued();
+  // Input queued for a handler's look that no handler took before the clock moved on.
+  void ReleaseMeanwhile();
 
   Script script_;
   std::uint64_t now_ = 0;
   std::optional<std::uint64_t> wait_until_;
   std::deque<ui::InputEvent> queue_;
+  struct Meanwhile {
+    ui::InputEvent event;
+    std::uint64_t queued_at;
+  };
+  std::deque<Meanwhile> meanwhile_;
   std::function<void()> poll_hook_;
   bool ended_ = false;
   const gfx::CursorImage* cursor_ = nullptr;

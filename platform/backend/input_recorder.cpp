@@ -69,29 +69,63 @@ void InputRecorder::WaitUntil(std::uint64_t time) {
   written_until_ = time;
 }
 
+void InputRecorder::Write(const Command& command) {
+  if (command.lines.empty()) return;
+  if (!command.inside) {
+    WaitUntil(command.time);
+    last_ = Written{out_.tellp(), "", command.time};
+    for (const std::string& line : command.lines) {
+      last_->text += line;
+      last_->text += '\n';
+    }
+    out_ << last_->text << std::flush;
+    return;
+  }
+  // Taken in the middle of the handler that began at command.time. In the replay it must be
+  // waiting before that handler runs: before the input that started it, written over, or
+  // else just before the time of the timer that started it.
+  std::string lines;
+  for (const std::string& line : command.lines) {
+    if (line[0] != '#') lines += "meanwhile ";
+    lines += line;
+    lines += '\n';
+  }
+  if (last_ && last_->time == command.time && last_->at != std::streampos(-1) && out_.seekp(last_->at)) {
+    out_ << lines;
+    last_->at = out_.tellp();
+    out_ << last_->text << std::flush;
+    return;
+  }
+  out_.clear();
+  WaitUntil(command.time > 0 ? command.time - 1 : 0);
+  last_.reset();
+  out_ << lines << std::flush;
+}
+
 void InputRecorder::WriteHeldKey(std::optional<unsigned char> typed) {
   if (!held_key_) return;
   const ui::InputEvent key = *held_key_;
   held_key_.reset();
-  WaitUntil(held_at_);
+  Command command{{}, held_at_, held_inside_};
   // Alt or Ctrl held: the driver presses keys without them, so the plain code goes down.
   const bool plain = (key.shift & (ui::shift::kAlt | ui::shift::kCtrl)) == 0;
   const bool shift = (key.shift & ui::shift::kShift) != 0;
-  if (plain) {
-    if (auto name = DriverNameOf(key.key, shift, typed.value_or(0))) {
-      std::string line = "key ";
-      line += *name;
-      Line(line);
-      return;
-    }
+  std::optional<std::string> name;
+  if (plain) name = DriverNameOf(key.key, shift, typed.value_or(0));
+  if (name) {
+    std::string line = "key ";
+    line += *name;
+    command.lines.push_back(line);
+  } else {
+    std::string line = "key code ";
+    line += std::to_string(key.key);
+    command.lines.push_back(line);
+    if (typed) command.lines.push_back(CharacterLine(*typed));
   }
-  std::string line = "key code ";
-  line += std::to_string(key.key);
-  Line(line);
-  if (typed) Character(*typed);
+  Write(command);
 }
 
-void InputRecorder::Character(unsigned char character) {
+std::string InputRecorder::CharacterLine(unsigned char character) {
   std::string line;
   if (character == ' ') {
     line = "key Space";
@@ -104,42 +138,48 @@ void InputRecorder::Character(unsigned char character) {
     line = "# character ";
     line += std::to_string(character);
   }
-  Line(line);
+  return line;
 }
 
-void InputRecorder::Record(const ui::InputEvent& event, std::uint64_t time) {
+void InputRecorder::Record(const ui::InputEvent& event, std::uint64_t time, bool inside) {
   if (event.kind == Kind::kRedraw) return;
-  if (event.kind == Kind::kCharacter && held_key_) {
+  // The character a held key typed: it comes after the press, or in the middle of the
+  // press's own handler, as the driver's key command gives it.
+  if (event.kind == Kind::kCharacter && held_key_ && (inside == held_inside_ || (inside && time == held_at_))) {
     WriteHeldKey(event.character);
     return;
   }
-  WriteHeldKey(std::nullopt);
+  // A key held while its own handler takes other input stays held: its line goes after.
+  if (!(held_key_ && inside && !held_inside_ && time == held_at_)) WriteHeldKey(std::nullopt);
   if (event.kind == Kind::kKeyDown) {
+    if (held_key_) WriteHeldKey(std::nullopt);
     held_key_ = event;
-    held_at_ = std::max(time, written_until_);
+    held_at_ = inside ? time : std::max(time, written_until_);
+    held_inside_ = inside;
     return;
   }
   if (event.kind == Kind::kKeyUp) {
     // The driver's key command releases the key with its press.
     return;
   }
-  WaitUntil(time);
+  Command command{{}, inside ? time : std::max(time, written_until_), inside};
   switch (event.kind) {
-    case Kind::kMouseMove: Line(Point("move", event)); break;
+    case Kind::kMouseMove: command.lines.push_back(Point("move", event)); break;
     case Kind::kMouseDown:
     case Kind::kMouseUp:
       if (event.button == ui::MouseButton::kMiddle) {
         // The screens take no middle button and the driver has none.
-        Line(Point(event.kind == Kind::kMouseDown ? "# middle down" : "# middle up", event));
+        command.lines.push_back(Point(event.kind == Kind::kMouseDown ? "# middle down" : "# middle up", event));
       } else {
-        Line(Point(event.kind == Kind::kMouseDown ? "down" : "up", event));
+        command.lines.push_back(Point(event.kind == Kind::kMouseDown ? "down" : "up", event));
       }
       break;
-    case Kind::kCharacter: Character(event.character); break;
-    case Kind::kClose: Line("close"); break;
-    case Kind::kQuit: Line("quit"); break;
+    case Kind::kCharacter: command.lines.push_back(CharacterLine(event.character)); break;
+    case Kind::kClose: command.lines.push_back("close"); break;
+    case Kind::kQuit: command.lines.push_back("quit"); break;
     default: break;
   }
+  Write(command);
 }
 
 void InputRecorder::Finish() { WriteHeldKey(std::nullopt); }

@@ -158,6 +158,9 @@ void Application::ProcessMessages() {
   beat_.reset();  // a long handler that lets the loop run goes on the real clock
   while (auto event = NextEvent(false)) {
     FireDueTimers();
+    if (on_input && event->kind != InputEvent::Kind::kRedraw) {
+      on_input(*event, handler_began_.value_or(backend_.Now()), handler_began_.has_value());
+    }
     Dispatch(*event);
   }
   RunDueWork();
@@ -223,9 +226,12 @@ void Application::Step(bool wait) {
     // The timers that fell due before the input came run before it, as on the virtual clock,
     // where time stops at each deadline on its way to the input.
     FireDueTimers();
+    if (on_input && event->kind != InputEvent::Kind::kRedraw) on_input(*event, taken, false);
+    const std::optional<std::uint64_t> outer = std::exchange(handler_began_, taken);
     beat_ = taken;
     Dispatch(*event);
     beat_.reset();
+    handler_began_ = outer;
   }
   FireDueTimers();
   UpdateHint();
@@ -262,11 +268,13 @@ void Application::FireDueTimers() {
     const bool on_beat = now - was_due < timer->interval();
     timer->due_ = (on_beat ? was_due : now) + timer->interval();
     if (on_beat) beat_ = was_due;
+    const std::optional<std::uint64_t> outer = std::exchange(handler_began_, was_due);
     Guarded(timer->form(), [&] {
       auto handler = timer->OnTimer;  // the handler may replace itself
       handler(*timer);
     });
     beat_.reset();
+    handler_began_ = outer;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,12 @@ class Application {
   // (ProcessMessages, a modal screen) reads the real time from then on.
   std::uint64_t Now() { return beat_ ? *beat_ : backend_.Now(); }
   void Log(std::string text);
+
+  // Told of every input as it goes to the screens (redraw requests are not input): at the
+  // time it came, the time its handlers read; or, for input taken in the middle of a running
+  // handler (ProcessMessages), `inside` with the time that handler began. What
+  // ProcessMessagesKeepingInput keeps is told when it is handed on.
+  std::function<void(const InputEvent& event, std::uint64_t time, bool inside)> on_input;
 
   // Makes a form of type T (its constructor builds its controls and runs its creation
   // step). An error in the constructor propagates to the caller.
@@ -188,6 +195,9 @@ class Application {
   bool terminated_ = false;
   // The time the running handler's input came or its timer was due (see Now), or nothing.
   std::optional<std::uint64_t> beat_;
+  // The time the innermost running handler began, as the virtual clock has it (its input's
+  // time, its timer's due time), or nothing outside handlers.
+  std::optional<std::uint64_t> handler_began_;
   bool reporting_error_ = false;
   // Input kept while a long handler ran, each with the depth of the modal loop it came to.
   struct KeptInput {

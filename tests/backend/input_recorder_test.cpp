@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/recording_backend.h"
-#include "platform/backend/headless_backend.h"
 
 namespace varendal::backend {
 namespace {
@@ -18,6 +16,7 @@ using ui::InputEvent;
 struct Timed {
   InputEvent event;
   std::uint64_t time;
+  bool inside = false;  // taken in the middle of the handler that began at `time`
 };
 
 InputEvent Mouse(Kind kind, int x, int y, ui::MouseButton button = ui::MouseButton::kLeft) {
@@ -30,7 +29,7 @@ std::string Recorded(const std::vector<Timed>& inputs) {
   std::ostringstream out;
   {
     InputRecorder recorder(out);
-    for (const Timed& input : inputs) recorder.Record(input.event, input.time);
+    for (const Timed& input : inputs) recorder.Record(input.event, input.time, input.inside);
   }
   return out.str();
 }
@@ -78,6 +77,21 @@ const Case kCases[] = {
     {"Return without the character it types in the window is not the driver's Return",
      {{Key(Kind::kKeyDown, ui::keys::kReturn), 0}, {Mouse(Kind::kMouseMove, 1, 2), 0}},
      "key code 13\nmove 1 2\n"},
+    {"input a timer's handler took in its middle waits just before the timer was due",
+     {{Mouse(Kind::kMouseMove, 1, 1), 100},
+      {Key(Kind::kKeyDown, ui::keys::kEscape), 500, true}, {Typed(27), 500, true},
+      {Key(Kind::kKeyUp, ui::keys::kEscape), 500, true},
+      {Mouse(Kind::kMouseMove, 2, 2), 620}},
+     "wait 100\nmove 1 1\nwait 399\nmeanwhile key Escape\nwait 121\nmove 2 2\n"},
+    {"input a click's handler took in its middle goes before the click, which is written again",
+     {{Mouse(Kind::kMouseDown, 5, 5), 200}, {Mouse(Kind::kMouseMove, 6, 6), 200, true},
+      {Typed('x'), 200, true}, {Mouse(Kind::kMouseUp, 5, 5), 300}},
+     "wait 200\nmeanwhile move 6 6\nmeanwhile type x\ndown 5 5\nwait 100\nup 5 5\n"},
+    {"a key whose handler took its character and a click in its middle",
+     {{Key(Kind::kKeyDown, ui::keys::kReturn), 50}, {Typed(13), 50, true},
+      {Mouse(Kind::kMouseDown, 1, 1), 50, true}, {Mouse(Kind::kMouseUp, 1, 1), 50, true},
+      {Key(Kind::kKeyUp, ui::keys::kReturn), 50, true}},
+     "wait 50\nmeanwhile down 1 1\nmeanwhile up 1 1\nkey Return\n"},
     {"the middle button, which the driver has not",
      {{Mouse(Kind::kMouseDown, 3, 4, ui::MouseButton::kMiddle), 0}, {Mouse(Kind::kMouseUp, 3, 4, ui::MouseButton::kMiddle), 0}},
      "# middle down 3 4\n# middle up 3 4\n"},
@@ -90,42 +104,6 @@ TEST(InputRecorder, BeginsWithTheSeedAsADriverCommand) {
   InputRecorder recorder(out);
   recorder.Begin(4242);
   EXPECT_EQ(out.str(), "# varendal input recording; replay: varendal --drive < FILE\nseed 4242\n");
-}
-
-// Each input is written at the time the program takes it, late or not: the program runs the
-// timers due before it first, as the replay does.
-TEST(RecordingBackend, WritesEachInputAtTheTimeTheProgramTakesIt) {
-  HeadlessBackend inner;
-  inner.Advance(40);  // the clock starts when the recorder comes in
-  std::ostringstream out;
-  InputRecorder recorder(out);
-  RecordingBackend recording(inner, recorder);
-  inner.Advance(500);
-  inner.Queue(Mouse(Kind::kMouseMove, 1, 1));
-  inner.Queue(Mouse(Kind::kMouseMove, 2, 2));
-  inner.Queue(Mouse(Kind::kMouseMove, 3, 3));
-  ASSERT_TRUE(recording.WaitEvent(400));   // taken after the deadline
-  inner.Advance(20);
-  ASSERT_TRUE(recording.WaitEvent(1000));  // in time
-  ASSERT_TRUE(recording.PollEvent());      // inside a handler
-  EXPECT_EQ(recording.Now(), 520u);
-  EXPECT_EQ(out.str(), "wait 500\nmove 1 1\nwait 20\nmove 2 2\nmove 3 3\n");
-}
-
-// Its clock starts when it is made, and the program's deadlines are waited for on that clock.
-TEST(RecordingBackend, WaitsForTheProgramsDeadlineOnItsOwnClock) {
-  HeadlessBackend inner([](HeadlessBackend& backend) {
-    backend.Wait(1000);
-    return true;
-  });
-  inner.Advance(40);
-  std::ostringstream out;
-  InputRecorder recorder(out);
-  RecordingBackend recording(inner, recorder);
-  EXPECT_EQ(recording.Now(), 0u);
-  for (int step = 0; step < 3; ++step) EXPECT_FALSE(recording.WaitEvent(100));  // the script's step, then the wait
-  EXPECT_EQ(recording.Now(), 100u);
-  EXPECT_EQ(inner.Now(), 140u);
 }
 
 }  // namespace

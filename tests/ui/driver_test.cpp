@@ -71,5 +71,49 @@ TEST(Driver, PlaysCommandsAndPrintsTheLogWithTimes) {
   EXPECT_EQ(gfx::ReadPng(dir / "shot.png", "shot").width(), 640);
 }
 
+// A form whose timer runs a long handler that lets the loop run in its middle, as a film's
+// copy does.
+class Copier : public Form {
+ public:
+  explicit Copier(Application& app) : Form(app, "TCopier") {
+    SetBounds(0, 0, 640, 480);
+    Image& button = Create<Image>(*this, "mg1");
+    button.SetBounds(10, 10, 40, 20);
+    button.OnClick = [this](Control&) { this->app().Log("clicked"); };
+    Timer& timer = Create<Timer>(*this, "Timer1", 500);
+    timer.OnTimer = [this](Timer& t) {
+      t.Stop();
+      copying = true;
+      this->app().ProcessMessages();
+      copying = false;
+      this->app().Log("copied");
+    };
+    OnKeyDown = [this](Form&, int& key, unsigned) {
+      if (key == keys::kEscape) this->app().Log(copying ? "escape while copying" : "escape");
+    };
+  }
+  bool copying = false;
+};
+
+// "meanwhile" input waits for the next handler that looks for input in its middle; what no
+// handler takes goes to the program once the clock has moved on.
+TEST(Driver, MeanwhileInputGoesToTheNextHandlerThatLooksForIt) {
+  backend::HeadlessBackend backend;
+  testing::BoxFonts fonts;
+  Application app(backend, fonts);
+  app.CreateForm<Copier>().Show();
+  std::istringstream in("wait 499\nmeanwhile key Escape\nwait 1\nmeanwhile click 20 15\nkey Escape\n"
+                        "wait 100\nmeanwhile quit\nquit\n");
+  std::ostringstream out;
+  backend::Driver driver(app, backend, in, out);
+  app.Run();
+  EXPECT_EQ(out.str(),
+            "500 escape while copying\n"
+            "500 copied\n"
+            "500 escape\n"
+            "600 clicked\n"
+            "? meanwhile quit\n");
+}
+
 }  // namespace
 }  // namespace varendal::ui

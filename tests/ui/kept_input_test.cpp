@@ -84,6 +84,50 @@ TEST(KeptInput, TimersRunDuringTheTaskAndInputWaitsUntilItEndsInItsOrder) {
   EXPECT_EQ(kept_at_end, 0u) << "all kept input was handed on";
 }
 
+// The input hook hears each input as it goes to the screens: ordinary input at its time,
+// input kept during a task when it is handed on, and input a handler takes in its middle
+// with the time that handler began.
+TEST(KeptInput, TheInputHookHearsInputWhenItGoesToTheScreens) {
+  UiHarness ui;
+  LongTask& task = ui.app.CreateForm<LongTask>(3);
+  task.Show();
+  task.ticker->Stop();
+  task.between_steps = [&](int step) {
+    ui.backend.Advance(10);
+    if (step == 2) ui.Key('A')();
+  };
+  Timer& copy = Create<Timer>(task, "Timer2", 100, false);
+  copy.OnTimer = [&](Timer& t) {
+    t.Stop();
+    ui.backend.Advance(20);
+    ui.CloseRequest()();
+    ui.app.ProcessMessages();
+  };
+  std::vector<std::string> heard;
+  ui.app.on_input = [&](const InputEvent& event, std::uint64_t time, bool inside) {
+    std::string line = std::to_string(static_cast<int>(event.kind));
+    line += ' ';
+    line += std::to_string(time);
+    if (inside) line += " inside";
+    heard.push_back(line);
+  };
+  const auto kind = [](InputEvent::Kind k, const char* rest) {
+    std::string line = std::to_string(static_cast<int>(k));
+    line += rest;
+    return line;
+  };
+  ui.Run({ui.Click(30, 30), [&] { copy.Start(); }, ui.Wait(200)});
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       kind(InputEvent::Kind::kMouseMove, " 0"), kind(InputEvent::Kind::kMouseDown, " 0"),
+                       kind(InputEvent::Kind::kMouseUp, " 0"),
+                       // the key came at 20, in the task's middle, and went to the form when the task ended
+                       kind(InputEvent::Kind::kKeyDown, " 30"), kind(InputEvent::Kind::kKeyUp, " 30"),
+                       // the close came at 150, in the middle of the copy that began at 130
+                       kind(InputEvent::Kind::kClose, " 130 inside"),
+                       // the script's end, 200 ms after the copy was started
+                       kind(InputEvent::Kind::kQuit, " 230")}));
+}
+
 TEST(KeptInput, RepaintsAndRedrawRequestsRunDuringTheTask) {
   UiHarness ui;
   ui.backend.SetShowsPictures(true);
