@@ -14,6 +14,9 @@ namespace varendal::content {
 struct HelpTopic {
   std::string title;
   std::vector<std::string> lines;
+  // The line a context string points to inside the topic (a WinHelp file's may point into
+  // its middle): the viewer shows the topic from there.
+  std::size_t first_line = 0;
 };
 
 inline constexpr std::string_view kHelpFileMagic = "VARENDAL HELP 1";

@@ -56,6 +56,8 @@ HelpTopic ReadWinHelpTopic(std::string_view bytes, const std::string& name, cons
   topic.title = std::string(strings.substr(0, strings.find('\0')));
   if (topic.title.empty()) topic.title = system.title;
   for (auto record = header + 1; record != records.end() && record->type != kTopicHeaderRecord; ++record) {
+    // The paragraph the offset lies in, to the paragraph: the last that starts at it or before.
+    if (record->topic_offset <= *offset) topic.first_line = topic.lines.size();
     std::string what = "|TOPIC, the paragraph at topic offset ";
     what += std::to_string(record->topic_offset);
     for (std::string& line : ParagraphLines(record->type, record->layout, record->strings, name, what)) {

@@ -184,10 +184,12 @@ TEST(WinHelpReader, FindsTopicsByTheirOffsetsAcrossBlocks) {
       EXPECT_EQ(topic.title, topics[i].context);
       ASSERT_EQ(topic.lines.size(), topics[i].paragraphs.size()) << "topic " << i;
       EXPECT_EQ(topic.lines[1], std::string(120, static_cast<char>('a' + i % 26)) + "!");
+      EXPECT_EQ(topic.first_line, 0u);
     }
     const HelpTopic long_topic = ReadWinHelpTopic(file, "H", "middle");
     EXPECT_EQ(long_topic.title, "topic20");
     EXPECT_EQ(long_topic.lines.size(), 42u);
+    EXPECT_EQ(long_topic.first_line, 33u) << "the paragraph the context string points into";
   }
 }
 

@@ -56,6 +56,27 @@ TEST(HelpViewerWinHelp, ShowsLineBreaksAndATableAsItsLines) {
             "\xC7\xE1\xD3\xC4\xC7\xE1\r\n\xC7\xE1\xC3\xE6\xE1\r\nF1" + gap + "help\r\nEsc" + gap + "end");
 }
 
+// A context string pointing into the middle of a long topic: the viewer shows the topic from
+// the paragraph it points into, and scrolls back to the topic's start.
+TEST(HelpViewerWinHelp, StartsWhereTheContextStringPoints) {
+  std::vector<writer::Paragraph> paragraphs;
+  for (int i = 0; i < 60; ++i) paragraphs.push_back("line " + std::to_string(i));
+  auto files = writer::InternalFiles({{"cs01", "t", paragraphs}});
+  const auto stream = writer::TopicRecords({{"cs01", "t", paragraphs}}, {});
+  files["|CONTEXT"] = writer::ContextFile({{"cs01", stream.topic_offsets[0]}, {"cs02", stream.paragraph_offsets[0][20] + 3}});
+  const std::string file = writer::FileSystem(files);
+  varendal::testing::UiHarness ui;
+  THelpViewer& viewer = ui.app.CreateForm<THelpViewer>(LoadHelpTopic(file, "VARENDAL.HLP", "cs02"));
+  viewer.Show();
+  ASSERT_LT(viewer.visible_lines(), 40);
+  auto& text = *viewer.FindAs<ui::Label>("Text");
+  EXPECT_EQ(viewer.first_line(), 20);
+  EXPECT_EQ(text.caption().substr(0, text.caption().find('\r')), "line 20");
+  ui.Run({ui.Key(ui::keys::kHome)});
+  EXPECT_EQ(text.caption().substr(0, text.caption().find('\r')), "line 0");
+  EXPECT_EQ(LoadHelpTopic(file, "VARENDAL.HLP", "cs01").first_line, 0u);
+}
+
 TEST(HelpViewerWinHelp, AMissingTopicOrBrokenFileIsAContentErrorNamingTheFile) {
   const std::string file = writer::HelpFile({{"cs01", "t", {"x"}}});
   const std::string own = content::WriteHelpFile({{"cs06", {"own", {}}}});

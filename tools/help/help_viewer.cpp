@@ -34,7 +34,9 @@ THelpViewer::THelpViewer(ui::Application& app, const content::HelpTopic& topic)
   text_->SetBounds(kMargin, kTextTop, kLineWidth, kTextHeight);
   text_->alignment = ui::Label::Alignment::kRight;
   text_->font = {"Read01", 16, 0, false, gfx::MakePixel(30, 30, 30)};
-  ShowLines();
+  // From the line the topic was asked for at, as far as the text lets it stand at the top.
+  first_ = static_cast<int>(std::min(topic.first_line, lines_.size()));
+  Scroll(0);
 
   OnKeyDown = [this](Form&, int& key, unsigned) {
     switch (key) {

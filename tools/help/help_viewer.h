@@ -13,8 +13,9 @@ class Label;
 namespace varendal::help {
 
 // The help viewer's one screen, filling the viewer's window: the topic's title and its
-// text, right-aligned in the display font; Up, Down, Page Up, Page Down, Home and End
-// scroll a long topic; Escape and the window's close button end the viewer.
+// text, right-aligned in the display font, from the topic's first_line on; Up, Down, Page
+// Up, Page Down, Home and End scroll a long topic; Escape and the window's close button end
+// the viewer.
 class THelpViewer : public ui::Form {
  public:
   THelpViewer(ui::Application& app, const content::HelpTopic& topic);
