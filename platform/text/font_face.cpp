@@ -12,6 +12,11 @@
 #include FT_OUTLINE_H
 
 namespace varendal::text {
+namespace {
+
+constexpr std::uintmax_t kMostFontBytes = 32u << 20;
+
+}  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::filesystem::path& file,
                                          std::uint32_t serial, std::string* cause) {
@@ -21,7 +26,16 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::filesyst
   };
   if (library == nullptr) return fail("FreeType did not start");
   // Read whole, not mapped as FreeType would map a file: a font file cut short or a medium
-  // taken out while the program runs cannot then end it with SIGBUS at the next glyph.
+  // taken out while the program runs cannot then end it with SIGBUS at the next glyph. A
+  // display font is tens or hundreds of kilobytes; a file far larger is not read into memory.
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(file, size_error);
+  if (!size_error && size > kMostFontBytes) {
+    std::string why = "is ";
+    why += std::to_string(size);
+    why += " bytes, more than a font of its kind can be (32 MB)";
+    return fail(why);
+  }
   std::vector<FT_Byte> bytes;
   {
     std::ifstream in(file, std::ios::binary);

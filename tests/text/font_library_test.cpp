@@ -136,6 +136,13 @@ TEST(MissingFont, AFileThatCannotBeUsedGivesItsCause) {
     EXPECT_EQ(cause.rfind(c.cause, 0), 0u) << cause;
     EXPECT_FALSE(fonts.HasFace("Read01", false));
   }
+  // A damaged directory entry can claim gigabytes: such a file is not read into memory.
+  FontLibrary fonts;
+  std::string cause;
+  const std::filesystem::path huge = dir.Write("read01b.ttf", whole);
+  std::filesystem::resize_file(huge, (32u << 20) + 1);
+  EXPECT_FALSE(fonts.RegisterFontFile(huge, "Read01", true, &cause));
+  EXPECT_EQ(cause, "is 33554433 bytes, more than a font of its kind can be (32 MB)");
 }
 
 TEST(MissingFont, DisplayFaceBytesAreLatin1OnTheSubstitute) {
