@@ -6,6 +6,7 @@
 
 #include "platform/sys/content_error.h"
 #include "platform/sys/escaped_bytes.h"
+#include "platform/sys/whole_file.h"
 
 namespace varendal::content {
 namespace {
@@ -49,10 +50,7 @@ std::string TableText(std::string_view bytes) {
 NumberTable::NumberTable(std::string name, std::string_view bytes) : name_(std::move(name)), text_(TableText(bytes)) {}
 
 NumberTable NumberTable::ReadFile(const std::filesystem::path& file, std::string name) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw sys::ContentError(name, "cannot read " + file.string());
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw sys::ContentError(name, "cannot read " + file.string());
+  const std::string bytes = sys::ReadWholeFile(file, name, sys::kTextFileLimit);
   return NumberTable(std::move(name), bytes);
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/media/mixer_device.h"
+#include "platform/sys/content_error.h"
+#include "platform/sys/whole_file.h"
 
 namespace varendal::media {
 namespace {
@@ -87,6 +89,12 @@ std::string EffectPlayer::Play(const std::filesystem::path& file) {
 
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return "not found";
+  // SDL_mixer reads a wave whole, as long as its header claims.
+  try {
+    sys::CheckFileSize(file, file.string(), sys::kWaveFileLimit);
+  } catch (const sys::ContentError& refused) {
+    return refused.cause();
+  }
   SDL_ClearError();
   SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
   if (!source) return SdlError("cannot open");

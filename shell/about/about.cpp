@@ -6,6 +6,7 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/sys/content_error.h"
+#include "platform/sys/whole_file.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_event.h"
 #include "platform/ui/label.h"
@@ -25,14 +26,7 @@ const gfx::Pixel kBlack = gfx::MakePixel(0, 0, 0);
 
 std::string ReadCreditsText(const sys::Disc& disc) {
   const std::string name = Tfabout::kCreditsFile;
-  const std::filesystem::path file = disc.Resolve(name);
-  std::ifstream in(file, std::ios::binary);
-  std::string cause = "cannot read ";
-  cause += file.string();
-  if (!in) throw sys::ContentError(name, cause);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw sys::ContentError(name, cause);
-  return text;
+  return sys::ReadWholeFile(disc.Resolve(name), name, sys::kTextFileLimit);
 }
 
 }  // namespace

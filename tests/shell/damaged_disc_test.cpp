@@ -66,5 +66,33 @@ TEST(DamagedDisc, AFontThatCannotBeUsedIsNamedBeforeTheIntro) {
   }
 }
 
+// A damaged directory entry can make a file claim gigabytes: the name screen's letter table
+// and the effect of the one-player choice, each 3 GB (sparse), are refused unread, named with
+// their size, and the menu goes on; read, they took half a minute and 6 GB of memory.
+TEST(DamagedDisc, AFileThatClaimsGigabytesIsRefusedUnread) {
+  testing::TempDir disc;
+  constexpr std::uintmax_t kClaimed = 3ull << 30;
+  std::filesystem::resize_file(disc.Write("data2/3.txt", "x"), kClaimed);
+  std::filesystem::resize_file(disc.Write("wave/wave34.wav", "RIFF"), kClaimed);
+  ProgramRun run;
+  // The competition, one player; the error box closed, the player-count screen left, the
+  // menu's sound button.
+  const std::string out = run.MenuDrive(
+      "click 74 89\nwait 1200\nclick 390 148\nwait 500\nkey Return\nwait 500\nkey Escape\nwait 1500\n"
+      "click 605 127\nwait 10\n",
+      {"--disc", disc.path().string()});
+  const auto refused = ProgramRun::Lines(out, " bytes, more than ");
+  ASSERT_EQ(refused.size(), 2u) << out;
+  EXPECT_NE(refused[0].find(" effect 34 failed: \"wave\\wave34.wav\": is 3221225472 bytes, more than a sound effect "
+                            "can be (64 MB)"),
+            std::string::npos)
+      << refused[0];
+  EXPECT_NE(refused[1].find(" error \"data2\\3.txt\": is 3221225472 bytes, more than a text file of the disc can be "
+                            "(16 MB)"),
+            std::string::npos)
+      << refused[1];
+  EXPECT_FALSE(ProgramRun::Lines(out, " effect 53").empty()) << "the menu answers after:\n" << out;
+}
+
 }  // namespace
 }  // namespace varendal::shell

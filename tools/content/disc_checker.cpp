@@ -21,6 +21,7 @@
 #include "platform/media/media_error.h"
 #include "platform/pe/resource_library.h"
 #include "platform/sys/content_error.h"
+#include "platform/sys/whole_file.h"
 #include "platform/text/font_library.h"
 #include "tools/content/disc_requirements.h"
 
@@ -48,13 +49,6 @@ class Findings {
   std::set<std::pair<std::string, std::string>> seen_;
   DiscCheckResult result_;
 };
-
-std::string ReadBytes(const std::filesystem::path& file, const std::string& name) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) throw sys::ContentError(name, "cannot be read");
-  return bytes;
-}
 
 // The number a picture or film resource is counted under: the digits that end its name
 // ("l007" 7, "kk12" 12, "mpg05" 5); 0 when the name ends in none.
@@ -130,7 +124,7 @@ class FileOpener {
         break;
       }
       case FileKind::kHelp:
-        content::ParseHelpFile(ReadBytes(file, required.path), required.path);
+        content::ParseHelpFile(sys::ReadWholeFile(file, required.path, sys::kHelpFileLimit), required.path);
         break;
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/sdl_backend.h"
+#include "platform/sys/whole_file.h"
 #include "platform/text/font_library.h"
 #include "platform/ui/application.h"
 #include "content/help_file.h"
@@ -32,9 +33,7 @@ int main(int argc, char** argv) {
   content::HelpTopic topic;
   std::string failure;
   try {
-    std::ifstream in(args.help_file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + args.help_file);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = sys::ReadWholeFile(args.help_file, args.help_file, sys::kHelpFileLimit);
     topic = help::LoadHelpTopic(bytes, args.help_file, args.topic);
   } catch (const std::exception& error) {
     failure = error.what();
