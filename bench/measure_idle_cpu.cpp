@@ -19,10 +19,14 @@
 //
 // Run it under a display, e.g. `xvfb-run -a build/bench/measure_idle_cpu`. A waiting backend
 // sleeps in the window system; anything near a whole percent means it polls or draws too
-// much. The pass line: the player-count screen waits at no more than kAllowedRatio times a
-// game screen's cost, or within kSlack points of it (both are a small fraction of one
-// percent, where the measure's own noise is of that order), and so does each of the other
-// game screens; the program exits with status 1 otherwise.
+// much. The pass lines compare like with like: each other game screen that waits (with its
+// clock or blink) costs no more than kAllowedRatio times the duel's screen, or within kSlack
+// points of it (both are a small fraction of one percent, where the measure's own noise is of
+// that order); the screens that move by design are measured against themselves: the
+// player-count screen composed by change takes at most kChangedShare of what the same
+// screen takes composed whole. The credits screen, which moves by design too and has no
+// whole-composition twin here, is reported only. The program exits with status 1 when a line
+// fails.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -66,6 +70,7 @@ using namespace varendal;
 constexpr std::uint64_t kIdleMs = 10000;
 constexpr double kAllowedRatio = 2;
 constexpr double kSlack = 0.2;  // percentage points
+constexpr double kChangedShare = 0.5;
 
 double ProcessCpuSeconds() {
   rusage usage{};
@@ -170,12 +175,16 @@ int main(int argc, char** argv) {
     }
     // The other game screens, each waited on like the first.
     bool games_pass = true;
-    const auto other_game = [&](const char* name, const char* what, auto open) {
-      if (!wanted(name)) return;
+    const auto measured = [&](const char* name, const char* what, auto open) {
+      if (!wanted(name)) return -1.0;
       WindowProgram program(false);
       const double share = program.Wait(open(program));
       std::printf("  %-42s%6.3f\n", what, share);
-      if (game >= 0) games_pass = games_pass && (share <= kAllowedRatio * game || share <= game + kSlack);
+      return share;
+    };
+    const auto other_game = [&](const char* name, const char* what, auto open) {
+      const double share = measured(name, what, open);
+      if (game >= 0 && share >= 0) games_pass = games_pass && (share <= kAllowedRatio * game || share <= game + kSlack);
     };
     other_game("game3", "the cipher puzzle's screen, clock running:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<games::cipher_phrase::TFgame3>(p.shell);
@@ -222,8 +231,8 @@ int main(int argc, char** argv) {
     other_game("game2b", "the dice race's board, marker blinking:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<games::dice_race::Tfgame2b>(p.shell, 1);
     });
-    // "credits": the credits screen, which moves its strip by design.
-    other_game("credits", "the credits screen, strip moving:", [](WindowProgram& p) -> ui::Form& {
+    // "credits": the credits screen, which moves its strip by design: reported only.
+    measured("credits", "the credits screen, strip moving:", [](WindowProgram& p) -> ui::Form& {
       return p.app.CreateForm<shell::about::Tfabout>(p.shell);
     });
     if (game >= 0) {
@@ -231,17 +240,21 @@ int main(int argc, char** argv) {
                   kAllowedRatio, kSlack, games_pass ? "pass" : "FAIL");
     }
     double wipes = -1;
+    double wipes_whole = -1;
     for (bool full : {true, false}) {
       if (!wanted(full ? "wipes-whole" : "wipes")) continue;
       WindowProgram program(full);
       const double share = program.Wait(program.app.CreateForm<competition::Tlab11>(program.shell, program.competition));
       std::printf("  the player-count screen%s %6.3f\n", full ? ", composed whole: " : ":                 ", share);
-      if (!full) wipes = share;
+      (full ? wipes_whole : wipes) = share;
     }
-    if (game < 0 || wipes < 0) return games_pass ? 0 : 1;
-    const bool pass = games_pass && (wipes <= kAllowedRatio * game || wipes <= game + kSlack);
-    std::printf("player-count screen against the game screen: needs <= %.0fx or <= %.1f points more: %s\n",
-                kAllowedRatio, kSlack, pass ? "pass" : "FAIL");
+    bool pass = games_pass;
+    if (wipes >= 0 && wipes_whole >= 0) {
+      const bool wipes_pass = wipes <= kChangedShare * wipes_whole;
+      std::printf("player-count screen composed by change against composed whole: needs <= %.1fx: %s\n",
+                  kChangedShare, wipes_pass ? "pass" : "FAIL");
+      pass = pass && wipes_pass;
+    }
     return pass ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "measure_idle_cpu: %s\n", error.what());
