@@ -9,6 +9,7 @@
 #include "tests/rules/drop_line_plays.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 
 // Four-in-a-row played from the menu through the headless driver, by the column buttons
 // and the digit keys.
@@ -95,17 +96,10 @@ void SampleDiscWithoutBoardTable(const std::filesystem::path& folder) {
 TEST(Game11DriverTest, AMissingBoardTableIsNamedInTheErrorBoxAndTheMenuGoesOn) {
   testing::TempDir empty;
   SampleDiscWithoutBoardTable(empty.path());
-  std::string script = Command("click", kEntry);
-  script += "wait 1200\nkey Return\nwait 100\n";
-  script += Command("click", kEntry);
-  script += "wait 1200\nkey Return\nwait 100\nget mg1\nquit\n";
   ProgramRun run;
-  const std::string out = run.MenuDrive(script, {"--disc", empty.path().string(), "--no-fallback"});
-  const auto errors = ProgramRun::Lines(out, "error ");
-  ASSERT_EQ(errors.size(), 2u) << out;
-  EXPECT_NE(errors[0].find("data2\\data016"), std::string::npos) << errors[0];
-  EXPECT_EQ(ProgramRun::Count(out, "open TFgame11"), 0u);
-  EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
+  const std::string out =
+      run.MenuDrive(testing::EntryTwiceThroughErrorBoxes(kEntry), {"--disc", empty.path().string(), "--no-fallback"});
+  testing::ExpectEntryRefused(out, "data2\\data016", "TFgame11");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/shell/shell_harness.h"
 #include "tests/support/broken_disc.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 
 // The picture pairs game played from the menu through the headless driver: its chooser, a
 // game won and one lost by time, and a disc without the faces' pack.
@@ -98,12 +99,8 @@ TEST(Game13DriverTest, AMissingPackOfFacesIsNamedAndTheMenuGoesOn) {
 TEST(Game13DriverTest, AMissingPackOfPreviewsKeepsTheChooserClosedAndTheMenuGoesOn) {
   const testing::BrokenDisc broken("data1/data014.dat");
   ProgramRun run;
-  const std::string out = run.MenuDrive("click 436 209\nwait 1200\nkey Return\nwait 50\nclick 436 209\nwait 1200\nquit\n", broken.Args());
-  const auto errors = ProgramRun::Lines(out, "error ");
-  ASSERT_EQ(errors.size(), 2u) << out;
-  EXPECT_NE(errors[0].find("data1\\data014.dat"), std::string::npos) << errors[0];
-  EXPECT_EQ(ProgramRun::Count(out, "open Tfgame13"), 0u);
-  EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the menu takes the entry again";
+  const std::string out = run.MenuDrive(testing::EntryTwiceThroughErrorBoxes({436, 209}), broken.Args());
+  testing::ExpectEntryRefused(out, "data1\\data014.dat", "Tfgame13");
 }
 
 }  // namespace

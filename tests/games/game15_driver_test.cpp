@@ -13,6 +13,7 @@
 #include "tests/shell/shell_harness.h"
 #include "tests/support/broken_disc.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 #include "tools/disc/board_squares.h"
 #include "tools/disc/table_writer.h"
 
@@ -169,14 +170,10 @@ TEST(Game15DriverErrorsTest, AMissingOrShortFlipTableIsNamedAndTheMenuGoesOn) {
     std::string script = kEntry15;
     script += "key Return\nwait 100\n";
     script += kEntry15;
-    script += "quit\n";
+    script += "key Return\nwait 100\nget mg1\nquit\n";
     ProgramRun run;
     const std::string out = run.MenuDrive(script, broken.Args());
-    const auto errors = ProgramRun::Lines(out, "error ");
-    ASSERT_EQ(errors.size(), 2u) << out;
-    EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
-    EXPECT_EQ(ProgramRun::Count(out, "open TFgame15"), 0u);
-    EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
+    testing::ExpectEntryRefused(out, c.named, "TFgame15");
   }
 }
 

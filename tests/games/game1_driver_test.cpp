@@ -6,6 +6,7 @@
 #include "games/clone_and_jump/rules.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 #include "tools/disc/board_squares.h"
 
 // The clone-and-jump duel played from the menu through the headless driver, by mouse drags.
@@ -105,13 +106,8 @@ TEST(Game1DriverTest, ABrokenBoardTableIsReportedAndTheMenuGoesOn) {
   testing::TempDir broken;
   broken.Write("data2/data016", "00000001xxxxxxxx\r\n");
   testing::ProgramRun run;
-  const std::string out = run.MenuDrive("click 454 63\nwait 1200\nkey Return\nwait 100\nclick 454 63\nwait 1200\nquit\n",
-                                        {"--disc", broken.path().string()});
-  const auto errors = testing::ProgramRun::Lines(out, "error ");
-  ASSERT_EQ(errors.size(), 2u) << out;
-  EXPECT_NE(errors[0].find("data2\\data016"), std::string::npos) << errors[0];
-  EXPECT_TRUE(testing::ProgramRun::Lines(out, "open TFgame1").empty());
-  EXPECT_EQ(testing::ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
+  const std::string out = run.MenuDrive(testing::EntryTwiceThroughErrorBoxes({454, 63}), {"--disc", broken.path().string()});
+  testing::ExpectEntryRefused(out, "data2\\data016", "TFgame1");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/sys/escaped_bytes.h"
 #include "platform/sys/random_source.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 
 // The cipher phrase puzzle played from the menu through the headless driver, with the
 // phrases, the key map and the layout read from the sample disc.
@@ -274,14 +276,8 @@ TEST_F(Game3DriverTest, ABrokenTableIsReportedByNameAndTheProgramGoesOn) {
     testing::TempDir broken;
     broken.Write("data2/data018", "00000001\r\n");
     ProgramRun run;
-    Script script;
-    script.Click(kMenuEntry).Wait(1200).Line("key Return").Wait(100).Click(kMenuEntry).Wait(1200).Line("quit");
-    const std::string out = run.MenuDrive(script.text(), {"--disc", broken.path().string()});
-    const auto errors = ProgramRun::Lines(out, "error ");
-    ASSERT_EQ(errors.size(), 2u) << out;
-    EXPECT_NE(errors[0].find("data2\\data018"), std::string::npos) << errors[0];
-    EXPECT_EQ(ProgramRun::Count(out, "open TFgame3"), 0u);
-    EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
+    const std::string out = run.MenuDrive(testing::EntryTwiceThroughErrorBoxes(kMenuEntry), {"--disc", broken.path().string()});
+    testing::ExpectEntryRefused(out, "data2\\data018", "TFgame3");
   }
   {
     testing::TempDir broken;

@@ -14,6 +14,7 @@
 #include "tests/shell/shell_harness.h"
 #include "tests/support/broken_disc.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 
 // The sorting quiz played from the menu through the headless driver, by clicks on the
 // group buttons.
@@ -151,12 +152,7 @@ TEST(Game4DriverTest, AMissingOrShortNameTableIsReportedByNameAndTheMenuGoesOn) 
     script += kEntry4;
     script += "key Return\nwait 100\nget mg1\nquit\n";
     const std::string out = run.MenuDrive(script, disc.Args());
-    const auto errors = ProgramRun::Lines(out, "error ");
-    ASSERT_EQ(errors.size(), 2u) << out;
-    EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
-    EXPECT_TRUE(ProgramRun::Lines(out, "open TFgame4").empty()) << out;
-    EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
-    EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top";
+    testing::ExpectEntryRefused(out, c.named, "TFgame4");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "games/flanking/rules.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 #include "tools/disc/board_squares.h"
 
 // The flanking duel played from the menu through the headless driver, by pointing and
@@ -152,13 +153,8 @@ TEST(Game6DriverTest, ABrokenBoardTableIsReportedAndTheMenuGoesOn) {
   testing::TempDir broken;
   broken.Write("data2/data016", "00000001xxxxxxxx\r\n");
   ProgramRun run;
-  const std::string out = run.MenuDrive("click 255 47\nwait 1200\nkey Return\nwait 100\nclick 255 47\nwait 1200\nquit\n",
-                                        {"--disc", broken.path().string()});
-  const auto errors = ProgramRun::Lines(out, "error ");
-  ASSERT_EQ(errors.size(), 2u) << out;
-  EXPECT_NE(errors[0].find("data2\\data016"), std::string::npos) << errors[0];
-  EXPECT_TRUE(ProgramRun::Lines(out, "open TFgame6").empty());
-  EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
+  const std::string out = run.MenuDrive(testing::EntryTwiceThroughErrorBoxes({255, 47}), {"--disc", broken.path().string()});
+  testing::ExpectEntryRefused(out, "data2\\data016", "TFgame6");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/shell/shell_harness.h"
 #include "tests/support/broken_disc.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 
 // The digit trail played from the menu through the headless driver: each game starts from
 // the new-game area right after a `seed`, so that the test knows its layout and marker.
@@ -179,21 +180,12 @@ TEST(Game7DriverTest, AMissingOrShortLayoutTableIsNamedWhenTheEntryIsChosenAndTh
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const testing::BrokenDisc disc(fs::path("data2") / "data026", c.replacement);
-    std::string script;
-    for (int twice = 0; twice < 2; ++twice) {
-      script += Command("click", kEntry);
-      script += "wait 1200\nkey Return\nwait 100\n";
-    }
-    script += "get mg1\nquit\n";
     ProgramRun run;
-    const std::string out = run.MenuDrive(script, disc.Args());
+    const std::string out = run.MenuDrive(testing::EntryTwiceThroughErrorBoxes(kEntry), disc.Args());
+    testing::ExpectEntryRefused(out, "data2\\data026", "TFgame7");
     const auto errors = ProgramRun::Lines(out, "error ");
-    ASSERT_EQ(errors.size(), 2u) << out;
-    EXPECT_NE(errors[0].find("data2\\data026"), std::string::npos) << errors[0];
+    ASSERT_FALSE(errors.empty()) << out;
     EXPECT_NE(errors[0].find(c.cause), std::string::npos) << errors[0];
-    EXPECT_TRUE(ProgramRun::Lines(out, "open TFgame7").empty()) << out;
-    EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
-    EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top";
   }
 }
 

@@ -16,6 +16,7 @@
 #include "tests/shell/shell_harness.h"
 #include "tests/support/broken_disc.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 #include "tools/disc/sliding_tables.h"
 #include "tools/disc/table_writer.h"
 
@@ -203,12 +204,7 @@ TEST(Game8DriverTest, AMissingOrShortTableIsReportedByNameAndTheMenuGoesOn) {
     script += kEntry8;
     script += "key Return\nwait 100\nget mg1\nquit\n";
     const std::string out = run.MenuDrive(script, disc.Args());
-    const auto errors = ProgramRun::Lines(out, "error ");
-    ASSERT_EQ(errors.size(), 2u) << out;
-    EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
-    EXPECT_TRUE(ProgramRun::Lines(out, "open TFgame8").empty()) << out;
-    EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
-    EXPECT_EQ(ProgramRun::Lines(out, "Image mg1 ").size(), 1u) << "the menu is on top";
+    testing::ExpectEntryRefused(out, c.named, "TFgame8");
   }
 }
 

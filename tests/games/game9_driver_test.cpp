@@ -7,6 +7,7 @@
 #include "games/peg_solitaire/rules.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/support/driver_commands.h"
+#include "tests/support/refused_entry.h"
 #include "tools/disc/board_squares.h"
 
 // The peg-jumping game played from the menu through the headless driver, by mouse drags.
@@ -154,17 +155,8 @@ TEST(Game9DriverErrorsTest, AMissingBoardTableIsNamedAndTheMenuGoesOn) {
   testing::TempDir broken;
   broken.Write("data2/data016", "00000001\r\n");
   ProgramRun run;
-  std::string script = "click ";
-  script += At(kEntry);
-  script += "\nwait 1200\nkey Return\nwait 100\nclick ";
-  script += At(kEntry);
-  script += "\nwait 1200\nquit\n";
-  const std::string out = run.MenuDrive(script, {"--disc", broken.path().string()});
-  const auto errors = ProgramRun::Lines(out, "error ");
-  ASSERT_EQ(errors.size(), 2u) << out;
-  EXPECT_NE(errors[0].find("data2\\data016"), std::string::npos) << errors[0];
-  EXPECT_TRUE(ProgramRun::Lines(out, "open TFgame9").empty());
-  EXPECT_EQ(ProgramRun::Count(out, "effect 97"), 2u) << "the entry can be chosen again";
+  const std::string out = run.MenuDrive(testing::EntryTwiceThroughErrorBoxes(kEntry), {"--disc", broken.path().string()});
+  testing::ExpectEntryRefused(out, "data2\\data016", "TFgame9");
 }
 
 }  // namespace
