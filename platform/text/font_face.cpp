@@ -11,10 +11,13 @@
 
 #include FT_OUTLINE_H
 
+#include "platform/sys/content_error.h"
+#include "platform/sys/whole_file.h"
+
 namespace varendal::text {
 namespace {
 
-constexpr std::uintmax_t kMostFontBytes = 32u << 20;
+constexpr sys::FileLimit kFontFileLimit{"a font of its kind", 32u << 20};
 
 }  // namespace
 
@@ -28,13 +31,10 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::filesyst
   // Read whole, not mapped as FreeType would map a file: a font file cut short or a medium
   // taken out while the program runs cannot then end it with SIGBUS at the next glyph. A
   // display font is tens or hundreds of kilobytes; a file far larger is not read into memory.
-  std::error_code size_error;
-  const std::uintmax_t size = std::filesystem::file_size(file, size_error);
-  if (!size_error && size > kMostFontBytes) {
-    std::string why = "is ";
-    why += std::to_string(size);
-    why += " bytes, more than a font of its kind can be (32 MB)";
-    return fail(why);
+  try {
+    sys::CheckFileSize(file, file.string(), kFontFileLimit);
+  } catch (const sys::ContentError& refused) {
+    return fail(refused.cause());
   }
   std::vector<FT_Byte> bytes;
   {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,13 +20,6 @@ using namespace std::chrono_literals;
 using testing::StartedProgram;
 using testing::TempDir;
 using testing::VirtualDisplay;
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 // What a person saw and heard, in order, without the times: the screens opened and closed,
 // the effects, the messages, the error boxes.
@@ -89,14 +81,14 @@ TEST(RecordReplay, TheDriverReplaysAWindowSessionToTheSameScreensEffectsAndMessa
     program.Signal(SIGTERM);
     ASSERT_TRUE(program.EndedCleanly()) << program.Errors();
   }
-  const std::string script = Contents(recording);
+  const std::string script = testing::ReadFile(recording);
   ASSERT_EQ(script.rfind("# varendal input recording", 0), 0u) << script;
   EXPECT_NE(script.find("\nseed "), std::string::npos) << script;
   for (const char* line : {"\nkey Escape\n", "\ndown 131 61\n", "\nup 181 61\n", "\ndown 300 300 right\n",
                            "\nkey a\n", "\nkey B\n", "\nkey Space\n", "\nquit\n"}) {
     EXPECT_NE(script.find(line), std::string::npos) << line << " is not in:\n" << script;
   }
-  const std::vector<std::string> in_the_window = Happenings(Contents(window_log));
+  const std::vector<std::string> in_the_window = Happenings(testing::ReadFile(window_log));
   ASSERT_FALSE(in_the_window.empty());
   EXPECT_NE(Joined(in_the_window).find("open TFgame1\n"), std::string::npos) << Joined(in_the_window);
 
